@@ -1,0 +1,42 @@
+# Crownfield: `make run` to play, `make test` to run the tests, `make bench` for the benchmarks.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ARGS ?=
+
+.PHONY: run test bench deps build-release build-test build-bench tsan format clean
+
+deps:
+	@bash scripts/install-deps
+
+build-release: deps
+	@cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/release -j $(JOBS)
+
+run: build-release
+	./build/release/src/app/crownfield $(ARGS)
+
+build-test: deps
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/test -j $(JOBS)
+
+test: build-test
+	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The save and task-queue tests under ThreadSanitizer.
+tsan: deps
+	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/tsan -j $(JOBS)
+	cd build/tsan && ctest --output-on-failure -j $(JOBS) -R '$(TSAN_FILTER)'
+
+build-bench: deps
+	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/bench -j $(JOBS)
+
+bench: build-bench
+	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+
+format:
+	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

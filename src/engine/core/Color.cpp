@@ -7,23 +7,29 @@ namespace engine {
 namespace {
 
 int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
 }  // namespace
 
 bool Color::FromHex(const char* text, Color& out) {
-    if (text == nullptr || text[0] != '#') return false;
+    if (text == nullptr || text[0] != '#')
+        return false;
     size_t length = std::strlen(text + 1);
-    if (length != 6 && length != 8) return false;
+    if (length != 6 && length != 8)
+        return false;
     float channels[4] = {0.0f, 0.0f, 0.0f, 1.0f};
     for (size_t i = 0; i < length / 2; ++i) {
         int high = HexDigit(text[1 + 2 * i]);
         int low = HexDigit(text[2 + 2 * i]);
-        if (high < 0 || low < 0) return false;
+        if (high < 0 || low < 0)
+            return false;
         channels[i] = static_cast<float>(high * 16 + low) / 255.0f;
     }
     out = Color(channels[0], channels[1], channels[2], channels[3]);

@@ -12,7 +12,8 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
     Vector3 n = axis.Normalized();
-    if (n.SqrMagnitude() == 0.0f) return Identity();
+    if (n.SqrMagnitude() == 0.0f)
+        return Identity();
     float half = degrees * kDegToRad * 0.5f;
     float s = std::sin(half);
     return {n.x * s, n.y * s, n.z * s, std::cos(half)};
@@ -45,11 +46,13 @@ Vector3 Quaternion::EulerAngles() const {
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
     Vector3 f = forward.Normalized();
-    if (f.SqrMagnitude() == 0.0f) return Identity();
+    if (f.SqrMagnitude() == 0.0f)
+        return Identity();
     Vector3 r = Vector3::Cross(up, f).Normalized();
     if (r.SqrMagnitude() == 0.0f) {
         r = Vector3::Cross(Vector3::Forward(), f).Normalized();
-        if (r.SqrMagnitude() == 0.0f) r = Vector3::Right();
+        if (r.SqrMagnitude() == 0.0f)
+            r = Vector3::Right();
     }
     Vector3 u = Vector3::Cross(f, r);
     // Rotation matrix columns r, u, f to quaternion.
@@ -101,7 +104,8 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
 
 Quaternion Quaternion::RotateTowards(const Quaternion& from, const Quaternion& to, float maxDegrees) {
     float angle = Angle(from, to);
-    if (angle <= 1e-4f) return to;
+    if (angle <= 1e-4f)
+        return to;
     return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
 }
 

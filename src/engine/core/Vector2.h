@@ -34,6 +34,8 @@ struct Vector2 {
     static constexpr Vector2 One() { return {1.0f, 1.0f}; }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 }  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// A loaded scene: its root objects in order. Objects of a scene that is still being built run no hooks
+// until the scene is activated.
+class Scene {
+public:
+    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+
+    int GetBuildIndex() const { return buildIndex_; }
+    const std::string& GetName() const { return name_; }
+    bool IsActivated() const { return activated_; }
+    bool IsUnloading() const { return unloading_; }
+    const std::vector<SceneObject*>& GetRootObjects() const { return roots_; }
+
+private:
+    friend class World;
+    friend class SceneObject;
+    friend class SceneManager;
+
+    int buildIndex_;
+    std::string name_;
+    std::vector<SceneObject*> roots_;
+    bool activated_ = false;
+    bool unloading_ = false;
+};
+
+}  // namespace engine

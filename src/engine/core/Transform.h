@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class SceneObject;
+
+// Position, rotation and scale of a scene object, local to its parent. World values follow the parent
+// chain (scale is treated per axis, which is exact for the uniform scales the game uses).
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(&owner) {}
+
+    SceneObject& GetOwner() const { return *owner_; }
+    Transform* GetParent() const;
+
+    const Vector3& GetLocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    const Quaternion& GetLocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Quaternion& rotation) { localRotation_ = rotation.Normalized(); }
+    const Vector3& GetLocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    Vector3 GetLocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    Vector3 GetPosition() const;
+    void SetPosition(const Vector3& position);
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& rotation);
+    Vector3 GetLossyScale() const;
+    Vector3 GetEulerAngles() const { return GetRotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+    Vector3 Forward() const { return GetRotation() * Vector3::Forward(); }
+    Vector3 Right() const { return GetRotation() * Vector3::Right(); }
+    Vector3 Up() const { return GetRotation() * Vector3::Up(); }
+
+    // Local point to world point, and back.
+    Vector3 TransformPoint(const Vector3& point) const;
+    Vector3 InverseTransformPoint(const Vector3& point) const;
+    // Directions ignore position and scale.
+    Vector3 TransformDirection(const Vector3& direction) const { return GetRotation() * direction; }
+    Vector3 InverseTransformDirection(const Vector3& direction) const {
+        return GetRotation().Inverse() * direction;
+    }
+    // Vectors ignore position but follow scale.
+    Vector3 TransformVector(const Vector3& vector) const;
+    Vector3 InverseTransformVector(const Vector3& vector) const;
+
+    void Translate(const Vector3& worldOffset) { SetPosition(GetPosition() + worldOffset); }
+    void Rotate(const Vector3& localEulerDegrees) {
+        SetLocalRotation(localRotation_ * Quaternion::Euler(localEulerDegrees));
+    }
+    void LookAt(const Vector3& worldTarget, const Vector3& up = Vector3::Up());
+
+private:
+    SceneObject* owner_;
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_ = Vector3::One();
+};
+
+}  // namespace engine

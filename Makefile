@@ -33,7 +33,7 @@ build-bench: deps
 	@cmake --build build/bench -j $(JOBS)
 
 bench: build-bench
-	@for b in build/bench/bench/bench_*; do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@for b in $$(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -1,0 +1,29 @@
+#include "app/HeadlessRunner.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace crownfield {
+
+std::string HeadlessSummary::ToText() const {
+    char text[160];
+    std::snprintf(text, sizeof text, "frames: %lld\ngame time: %.2f s\nwall time: %.1f ms\n",
+                  static_cast<long long>(frames), gameSeconds, wallMilliseconds);
+    return text;
+}
+
+HeadlessSummary HeadlessRunner::Run(double seconds) {
+    auto started = std::chrono::steady_clock::now();
+    const int64_t firstFrame = engine_.GetClock().FrameCount();
+    const auto frames = static_cast<int64_t>(seconds / kFrameTime + 0.5);
+    for (int64_t i = 0; i < frames; ++i) engine_.Step(kFrameTime);
+    auto elapsed = std::chrono::steady_clock::now() - started;
+
+    HeadlessSummary summary;
+    summary.frames = engine_.GetClock().FrameCount() - firstFrame;
+    summary.gameSeconds = engine_.GetClock().GameTime();
+    summary.wallMilliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
+    return summary;
+}
+
+}  // namespace crownfield

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine::render {
+
+using TextureId = uint32_t;
+// Id 1 is always a 1×1 white texture, so flat colours need no texture of their own.
+constexpr TextureId kWhiteTexture = 1;
+
+// An RGBA8 picture kept on the CPU; the renderer uploads it and re-uploads it when `version` changes.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
+    uint32_t version = 1;
+};
+
+// Pictures by id, shared by the interface toolkit (font atlases, icons) and the renderer.
+class TextureStore {
+public:
+    TextureStore() {
+        images_.push_back(nullptr);  // id 0 is "no texture"
+        auto white = std::make_unique<Image>();
+        white->width = 1;
+        white->height = 1;
+        white->rgba = {255, 255, 255, 255};
+        images_.push_back(std::move(white));
+    }
+
+    TextureId Create(Image image) {
+        images_.push_back(std::make_unique<Image>(std::move(image)));
+        return static_cast<TextureId>(images_.size() - 1);
+    }
+    // Replaces the picture under `id` (bumping its version); false for an unknown id.
+    bool Update(TextureId id, Image image) {
+        if (id == 0 || id >= images_.size()) return false;
+        uint32_t version = images_[id]->version + 1;
+        *images_[id] = std::move(image);
+        images_[id]->version = version;
+        return true;
+    }
+    const Image* Get(TextureId id) const { return id > 0 && id < images_.size() ? images_[id].get() : nullptr; }
+    size_t Count() const { return images_.size() - 1; }
+
+    static TextureStore* Current() { return current_; }
+    static void SetCurrent(TextureStore* store) { current_ = store; }
+
+private:
+    std::vector<std::unique_ptr<Image>> images_;
+    static inline TextureStore* current_ = nullptr;
+};
+
+}  // namespace engine::render

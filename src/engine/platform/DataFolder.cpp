@@ -1,0 +1,83 @@
+#include "engine/platform/DataFolder.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+#include <system_error>
+
+#include "engine/platform/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<std::filesystem::path> EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') {
+        return std::nullopt;
+    }
+    return std::filesystem::path(value);
+}
+
+struct CurrentFolder {
+    std::mutex mutex;
+    std::filesystem::path folder;
+};
+
+CurrentFolder& CurrentFolderState() {
+    static CurrentFolder state;
+    return state;
+}
+
+}  // namespace
+
+std::filesystem::path DataFolder::Resolve(const std::filesystem::path& explicitFolder) {
+    if (!explicitFolder.empty()) {
+        return explicitFolder;
+    }
+    if (auto xdgDataHome = EnvironmentPath("XDG_DATA_HOME"); xdgDataHome && xdgDataHome->is_absolute()) {
+        return *xdgDataHome / kApplicationFolderName;
+    }
+    if (auto home = EnvironmentPath("HOME")) {
+        return *home / ".local" / "share" / kApplicationFolderName;
+    }
+    return std::filesystem::path(".") / kFallbackFolderName;
+}
+
+bool DataFolder::Ensure(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        Log::Error("Cannot create the data folder " + folder.string() + ": " + error.message());
+        return false;
+    }
+    if (!std::filesystem::is_directory(folder, error)) {
+        Log::Error("Cannot use " + folder.string() + " as the data folder: it is not a folder");
+        return false;
+    }
+    return true;
+}
+
+bool DataFolder::Initialize(const std::filesystem::path& explicitFolder) {
+    const std::filesystem::path folder = Resolve(explicitFolder);
+    if (!Ensure(folder)) {
+        return false;
+    }
+    SetCurrent(folder);
+    Log::Info("Data folder: " + folder.string());
+    return true;
+}
+
+std::filesystem::path DataFolder::Current() {
+    CurrentFolder& state = CurrentFolderState();
+    std::lock_guard lock(state.mutex);
+    return state.folder;
+}
+
+void DataFolder::SetCurrent(const std::filesystem::path& folder) {
+    CurrentFolder& state = CurrentFolderState();
+    std::lock_guard lock(state.mutex);
+    state.folder = folder;
+}
+
+}  // namespace engine

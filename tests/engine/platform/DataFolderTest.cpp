@@ -1,0 +1,126 @@
+#include "engine/platform/DataFolder.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/TempFolder.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void WriteEnvironment(const char* name, const std::optional<std::string>& value) {
+    if (value) {
+        setenv(name, value->c_str(), 1);
+    } else {
+        unsetenv(name);
+    }
+}
+
+// Puts back the variables and the current data folder that the tests change.
+class DataFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        WriteEnvironment("XDG_DATA_HOME", savedXdgDataHome_);
+        WriteEnvironment("HOME", savedHome_);
+        DataFolder::SetCurrent(savedCurrent_);
+    }
+
+    TempFolder folder_;
+
+private:
+    std::optional<std::string> savedXdgDataHome_ = ReadEnvironment("XDG_DATA_HOME");
+    std::optional<std::string> savedHome_ = ReadEnvironment("HOME");
+    std::filesystem::path savedCurrent_ = DataFolder::Current();
+};
+
+TEST_F(DataFolderTest, ResolvesInOrderOfPreference) {
+    struct Case {
+        const char* name;
+        std::filesystem::path explicitFolder;
+        std::optional<std::string> xdgDataHome;
+        std::optional<std::string> home;
+        std::filesystem::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"explicit folder wins", "/games/saves", "/xdg", "/home/player", "/games/saves"},
+        {"relative explicit folder kept as given", "saves", "/xdg", "/home/player", "saves"},
+        {"XDG data home next", {}, "/xdg", "/home/player", "/xdg/crownfield"},
+        {"empty XDG data home skipped", {}, "", "/home/player", "/home/player/.local/share/crownfield"},
+        {"relative XDG data home skipped", {}, "xdg", "/home/player", "/home/player/.local/share/crownfield"},
+        {"unset XDG data home skipped",
+         {},
+         std::nullopt,
+         "/home/player",
+         "/home/player/.local/share/crownfield"},
+        {"no home either", {}, std::nullopt, std::nullopt, "./crownfield-data"},
+        {"empty home skipped", {}, "", "", "./crownfield-data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteEnvironment("XDG_DATA_HOME", c.xdgDataHome);
+        WriteEnvironment("HOME", c.home);
+        EXPECT_EQ(DataFolder::Resolve(c.explicitFolder), c.expected);
+    }
+}
+
+TEST_F(DataFolderTest, EnsureCreatesMissingFoldersAndAcceptsExistingOnes) {
+    const std::filesystem::path nested = folder_ / "a" / "b" / "crownfield";
+    LogCapture capture;
+
+    EXPECT_TRUE(DataFolder::Ensure(nested));
+    EXPECT_TRUE(std::filesystem::is_directory(nested));
+    EXPECT_TRUE(DataFolder::Ensure(nested));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(DataFolderTest, EnsureFailsWithALogLineWhenAFileIsInTheWay) {
+    const std::filesystem::path blocker = folder_ / "blocker";
+    std::ofstream(blocker) << "not a folder";
+    for (const std::filesystem::path& folder : {blocker, blocker / "crownfield"}) {
+        SCOPED_TRACE(folder.string());
+        LogCapture capture;
+        EXPECT_FALSE(DataFolder::Ensure(folder));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, folder.string()));
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
+}
+
+TEST_F(DataFolderTest, InitializeMakesTheCreatedFolderCurrent) {
+    const std::filesystem::path chosen = folder_ / "data";
+
+    ASSERT_TRUE(DataFolder::Initialize(chosen));
+    EXPECT_TRUE(std::filesystem::is_directory(chosen));
+    EXPECT_EQ(DataFolder::Current(), chosen);
+}
+
+TEST_F(DataFolderTest, InitializeFromTheEnvironmentCreatesTheApplicationFolder) {
+    WriteEnvironment("XDG_DATA_HOME", folder_.Path().string());
+
+    ASSERT_TRUE(DataFolder::Initialize());
+    EXPECT_EQ(DataFolder::Current(), folder_ / "crownfield");
+    EXPECT_TRUE(std::filesystem::is_directory(folder_ / "crownfield"));
+}
+
+TEST_F(DataFolderTest, FailedInitializeKeepsThePreviousCurrentFolder) {
+    DataFolder::SetCurrent(folder_.Path());
+    std::ofstream(folder_ / "blocker") << "not a folder";
+    LogCapture capture;
+
+    EXPECT_FALSE(DataFolder::Initialize(folder_ / "blocker" / "data"));
+    EXPECT_EQ(DataFolder::Current(), folder_.Path());
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "blocker"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -135,8 +135,10 @@ std::filesystem::path UnusedDamagedFileName(const std::filesystem::path& file) {
     std::filesystem::path candidate = base;
     std::error_code error;
     for (int counter = 2; std::filesystem::exists(candidate, error); ++counter) {
-        candidate = base;
-        candidate += "-" + std::to_string(counter);
+        std::string name = base.string();
+        name += '-';
+        name += std::to_string(counter);
+        candidate = name;
     }
     return candidate;
 }

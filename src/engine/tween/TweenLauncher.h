@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/tween/TweenHandle.h"
+
+namespace engine {
+
+class TweenBase;
+
+// Hands new tweens to the current engine and turns handles back into tweens for sequences.
+class TweenLauncher {
+public:
+    // Gives `tween` to the current engine; false (and the tween is dropped) when none is current.
+    static bool Launch(const std::shared_ptr<TweenBase>& tween);
+    // The handle to a launched tween; empty when there was no engine to launch it on.
+    static TweenHandle LaunchAndHandle(const std::shared_ptr<TweenBase>& tween);
+    static std::shared_ptr<TweenBase> Unwrap(const TweenHandle& handle) { return handle.Lock(); }
+};
+
+}  // namespace engine

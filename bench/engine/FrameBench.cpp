@@ -28,9 +28,11 @@ void BM_FrameWithTenThousandComponents(benchmark::State& state) {
     const int componentsPerObject = static_cast<int>(state.range(0)) / objects;
     engine::SceneObject* group = nullptr;
     for (int i = 0; i < objects; ++i) {
-        if (i % 50 == 0) group = &world.CreateObject("group");
+        if (i % 50 == 0)
+            group = &world.CreateObject("group");
         engine::SceneObject& object = world.CreateObject("object", group);
-        for (int c = 0; c < componentsPerObject; ++c) object.AddComponent<Drifter>();
+        for (int c = 0; c < componentsPerObject; ++c)
+            object.AddComponent<Drifter>();
     }
     engine.Step(1.0f / 60.0f);  // runs the before-first-frame hooks and sorts the update order once
     for (auto _ : state) {

@@ -16,7 +16,8 @@ HeadlessSummary HeadlessRunner::Run(double seconds) {
     auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = engine_.GetClock().FrameCount();
     const auto frames = static_cast<int64_t>(seconds / kFrameTime + 0.5);
-    for (int64_t i = 0; i < frames; ++i) engine_.Step(kFrameTime);
+    for (int64_t i = 0; i < frames; ++i)
+        engine_.Step(kFrameTime);
     auto elapsed = std::chrono::steady_clock::now() - started;
 
     HeadlessSummary summary;

@@ -31,12 +31,13 @@ int RunGame(const crownfield::LaunchOptions& options) {
     {
         engine::Engine engine;
         engine.AddFrameEndHook([&settings](float) { settings.Flush(); });
-        if (options.seed) engine.GetWorld().Scenes().SetSeed(*options.seed);
+        if (options.seed)
+            engine.GetWorld().Scenes().SetSeed(*options.seed);
         RegisterScenes(engine);
         engine.GetWorld().Scenes().LoadScene(kGameSceneIndex);
         if (!options.headless) {
-            engine::Log::Info("No window yet: running the game headless for " + std::to_string(options.seconds) +
-                              " s of game time.");
+            engine::Log::Info("No window yet: running the game headless for " +
+                              std::to_string(options.seconds) + " s of game time.");
         }
         crownfield::HeadlessRunner runner(engine);
         std::fputs(runner.Run(options.seconds).ToText().c_str(), stdout);

@@ -6,7 +6,8 @@ namespace crownfield {
 namespace {
 
 TEST(CommandLine, ReadsEveryFlag) {
-    ParseResult result = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x"});
+    ParseResult result =
+        ParseCommandLine({"--headless", "--seconds", "2.5", "--seed", "42", "--data-dir", "/tmp/x"});
     ASSERT_TRUE(result.options.has_value()) << result.error;
     EXPECT_TRUE(result.options->headless);
     EXPECT_DOUBLE_EQ(result.options->seconds, 2.5);

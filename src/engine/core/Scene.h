@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/platform/Random.h"
 
 namespace engine {
 
@@ -11,13 +14,16 @@ class SceneObject;
 // until the scene is activated.
 class Scene {
 public:
-    Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
+    Scene(int buildIndex, std::string name, uint64_t seed)
+        : buildIndex_(buildIndex), name_(std::move(name)), random_(seed) {}
 
     int GetBuildIndex() const { return buildIndex_; }
     const std::string& GetName() const { return name_; }
     bool IsActivated() const { return activated_; }
     bool IsUnloading() const { return unloading_; }
     const std::vector<SceneObject*>& GetRootObjects() const { return roots_; }
+    // The scene's own generator, seeded from the game's seed and the build index.
+    Random& GetRandom() { return random_; }
 
 private:
     friend class World;
@@ -29,6 +35,7 @@ private:
     std::vector<SceneObject*> roots_;
     bool activated_ = false;
     bool unloading_ = false;
+    Random random_;
 };
 
 }  // namespace engine

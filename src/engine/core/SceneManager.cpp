@@ -21,7 +21,9 @@ void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder 
 }
 
 Scene& SceneManager::AddScene(int buildIndex, std::string name) {
-    scenes_.push_back(std::make_unique<Scene>(buildIndex, std::move(name)));
+    // Mix the build index in so that scenes loaded together draw different numbers.
+    uint64_t sceneSeed = seed_ ^ (static_cast<uint64_t>(buildIndex + 3) * 0x9E3779B97F4A7C15ULL);
+    scenes_.push_back(std::make_unique<Scene>(buildIndex, std::move(name), sceneSeed));
     return *scenes_.back();
 }
 

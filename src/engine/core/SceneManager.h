@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,6 +49,10 @@ public:
     void KeepAcrossLoads(SceneObject& object);
     Scene* PersistentScene() const { return persistentScene_; }
 
+    // Seeds the generators of scenes loaded from now on (a fixed seed makes headless runs reproducible).
+    void SetSeed(uint64_t seed) { seed_ = seed; }
+    uint64_t GetSeed() const { return seed_; }
+
     // Advances pending loads and unloads; once per frame.
     void Update();
 
@@ -81,6 +86,7 @@ private:
     Scene* persistentScene_ = nullptr;
     std::vector<PendingLoad> pendingLoads_;
     std::vector<PendingUnload> pendingUnloads_;
+    uint64_t seed_ = 20261223;
 };
 
 }  // namespace engine

@@ -13,14 +13,18 @@ Engine::Engine() {
 Engine::~Engine() {
     Shutdown();
     world_.reset();
-    if (Clock::Current() == &clock_) Clock::SetCurrent(nullptr);
-    if (TweenEngine::Current() == &tweens_) TweenEngine::SetCurrent(nullptr);
-    if (RoutineScheduler::Current() == &routines_) RoutineScheduler::SetCurrent(nullptr);
+    if (Clock::Current() == &clock_)
+        Clock::SetCurrent(nullptr);
+    if (TweenEngine::Current() == &tweens_)
+        TweenEngine::SetCurrent(nullptr);
+    if (RoutineScheduler::Current() == &routines_)
+        RoutineScheduler::SetCurrent(nullptr);
 }
 
 void Engine::Step(float realDeltaTime) {
     clock_.BeginFrame(realDeltaTime);
-    for (auto& hook : frameStartHooks_) hook(clock_.UnscaledDeltaTime());
+    for (auto& hook : frameStartHooks_)
+        hook(clock_.UnscaledDeltaTime());
     world_->Scenes().Update();
     RunFixedSteps();
     world_->RunUpdate();
@@ -29,7 +33,8 @@ void Engine::Step(float realDeltaTime) {
     world_->RunLateUpdate();
     world_->AdvanceDelayedDestroys(clock_.DeltaTime());
     world_->FlushDestroyed();
-    for (auto& hook : frameEndHooks_) hook(clock_.UnscaledDeltaTime());
+    for (auto& hook : frameEndHooks_)
+        hook(clock_.UnscaledDeltaTime());
 }
 
 void Engine::RunFixedSteps() {
@@ -39,16 +44,20 @@ void Engine::RunFixedSteps() {
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         world_->RunFixedUpdate();
-        for (auto& hook : fixedStepHooks_) hook(step);
+        for (auto& hook : fixedStepHooks_)
+            hook(step);
     }
 }
 
 void Engine::Shutdown() {
-    if (shutDown_) return;
+    if (shutDown_)
+        return;
     shutDown_ = true;
     world_->NotifyApplicationQuit();
 }
 
-void Engine::SetFocus(bool hasFocus) { world_->NotifyApplicationFocus(hasFocus); }
+void Engine::SetFocus(bool hasFocus) {
+    world_->NotifyApplicationFocus(hasFocus);
+}
 
 }  // namespace engine

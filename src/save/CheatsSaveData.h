@@ -1,0 +1,11 @@
+#pragma once
+
+namespace crownfield {
+
+// The developer panel's own record.
+class CheatsSaveData {
+public:
+    bool valid = false;
+};
+
+}  // namespace crownfield

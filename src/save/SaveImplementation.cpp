@@ -1,0 +1,56 @@
+#include "save/SaveImplementation.h"
+
+#include "engine/core/World.h"
+
+namespace crownfield {
+
+void SaveImplementation::OnInit() {
+    entities_.clear();
+    for (SavedEntityImplementation* entity : GetWorld().FindObjectsOfType<SavedEntityImplementation>(true)) {
+        entities_.emplace_back(entity);
+    }
+}
+
+template <class Visit>
+void SaveImplementation::ForEachTakingPart(Visit&& visit) {
+    for (const auto& handle : entities_) {
+        SavedEntityImplementation* entity = handle.Get();
+        if (entity != nullptr && !entity->Ignore())
+            visit(*entity);
+    }
+}
+
+void SaveImplementation::OnFixData(crownfield::SaveData& record) {
+    ForEachTakingPart([&](SavedEntityImplementation& entity) { record.entities.GetOrAdd(entity.Id()); });
+}
+
+void SaveImplementation::OnLoadData(crownfield::SaveData& record) {
+    ForEachTakingPart([&](SavedEntityImplementation& entity) {
+        SavedEntityData* entry = record.entities.Find(entity.Id());
+        if (entry == nullptr)
+            return;
+        entity.SetDirty(false);
+        entity.SetSaveState(*entry);
+    });
+}
+
+void SaveImplementation::OnSaveData(crownfield::SaveData& record) {
+    ForEachTakingPart([&](SavedEntityImplementation& entity) {
+        SavedEntityData* entry = record.entities.Find(entity.Id());
+        if (entry == nullptr || !entity.IsDirty())
+            return;
+        entity.SetDirty(false);
+        entity.GetSaveState(*entry);
+    });
+}
+
+// The entries die with the record.
+void SaveImplementation::OnDestroy() {
+    SaveManager::OnDestroy();
+    for (const auto& handle : entities_) {
+        if (SavedEntityImplementation* entity = handle.Get())
+            entity->Unbind();
+    }
+}
+
+}  // namespace crownfield

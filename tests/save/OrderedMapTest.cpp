@@ -1,0 +1,46 @@
+#include "save/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace crownfield {
+namespace {
+
+std::vector<std::string> Keys(const OrderedMap<int>& map) {
+    std::vector<std::string> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.key);
+    return keys;
+}
+
+// Entries are shared by reference with saved objects, so growing the map (past the point where it builds
+// its index, too) must neither move them nor change the order.
+TEST(OrderedMap, ValuesKeepTheirAddressAndOrderWhileTheMapGrows) {
+    OrderedMap<int> map;
+    int& first = map.GetOrAdd("first");
+    first = 1;
+    std::vector<std::string> expected = {"first"};
+    for (int i = 0; i < 100; ++i) {
+        map.Set("k" + std::to_string(i), i);
+        expected.push_back("k" + std::to_string(i));
+    }
+    EXPECT_EQ(&first, map.Find("first"));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(Keys(map), expected);
+    for (int i = 0; i < 100; ++i)
+        ASSERT_EQ(*map.Find("k" + std::to_string(i)), i);
+    EXPECT_EQ(map.Find("k100"), nullptr);
+
+    map.Set("k5", 500);
+    EXPECT_EQ(Keys(map), expected);
+    EXPECT_EQ(*map.Find("k5"), 500);
+
+    OrderedMap<int> moved = std::move(map);
+    EXPECT_EQ(&first, moved.Find("first"));
+    EXPECT_EQ(*moved.Find("k99"), 99);
+}
+
+}  // namespace
+}  // namespace crownfield

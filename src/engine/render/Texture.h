@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ struct Image {
 // Pictures by id, shared by the interface toolkit (font atlases, icons) and the renderer.
 class TextureStore {
 public:
-    TextureStore() {
+    TextureStore() : serial_(nextSerial_.fetch_add(1) + 1) {
         images_.push_back(nullptr);  // id 0 is "no texture"
         auto white = std::make_unique<Image>();
         white->width = 1;
@@ -36,21 +37,28 @@ public:
     }
     // Replaces the picture under `id` (bumping its version); false for an unknown id.
     bool Update(TextureId id, Image image) {
-        if (id == 0 || id >= images_.size()) return false;
+        if (id == 0 || id >= images_.size())
+            return false;
         uint32_t version = images_[id]->version + 1;
         *images_[id] = std::move(image);
         images_[id]->version = version;
         return true;
     }
-    const Image* Get(TextureId id) const { return id > 0 && id < images_.size() ? images_[id].get() : nullptr; }
+    const Image* Get(TextureId id) const {
+        return id > 0 && id < images_.size() ? images_[id].get() : nullptr;
+    }
     size_t Count() const { return images_.size() - 1; }
+    // Unique per store ever made, so a cache can tell a new store from an old one at the same address.
+    uint64_t Serial() const { return serial_; }
 
     static TextureStore* Current() { return current_; }
     static void SetCurrent(TextureStore* store) { current_ = store; }
 
 private:
     std::vector<std::unique_ptr<Image>> images_;
+    uint64_t serial_;
     static inline TextureStore* current_ = nullptr;
+    static inline std::atomic<uint64_t> nextSerial_{0};
 };
 
 }  // namespace engine::render

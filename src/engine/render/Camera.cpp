@@ -1,0 +1,88 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/ComponentRegistry.h"
+
+namespace engine::render {
+
+Camera* Camera::Main() {
+    World* world = World::Current();
+    return world != nullptr ? Main(*world) : nullptr;
+}
+
+Camera* Camera::Main(const World& world) {
+    std::vector<Camera*> cameras = ComponentRegistry<Camera>::InWorld(world);
+    for (Camera* camera : cameras)
+        if (camera->GetObject().CompareTag(kMainCameraTag))
+            return camera;
+    return cameras.empty() ? nullptr : cameras.front();
+}
+
+Camera::~Camera() {
+    ComponentRegistry<Camera>::Remove(this);
+}
+
+void Camera::OnEnable() {
+    ComponentRegistry<Camera>::Add(this);
+}
+
+void Camera::OnDisable() {
+    ComponentRegistry<Camera>::Remove(this);
+}
+
+void Camera::SetScreenSize(int width, int height) {
+    pixelWidth_ = std::max(width, 1);
+    pixelHeight_ = std::max(height, 1);
+}
+
+Vector3 Camera::GetViewPosition() const {
+    return GetTransform().GetPosition() + shakeOffset_;
+}
+
+Quaternion Camera::GetViewRotation() const {
+    return GetTransform().GetRotation();
+}
+
+Matrix4x4 Camera::GetViewMatrix() const {
+    return Matrix4x4::TRS(GetViewPosition(), GetViewRotation(), Vector3::One()).Inverse();
+}
+
+Matrix4x4 Camera::GetProjectionMatrix() const {
+    return Matrix4x4::Perspective(fieldOfView_, GetAspect(), nearClip_, farClip_);
+}
+
+float Camera::TanHalfFov() const {
+    return std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360.0f);
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    Vector3 local = GetViewRotation().Inverse() * (world - GetViewPosition());
+    float depth = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
+    float ndcX = local.x / (depth * TanHalfFov() * GetAspect());
+    float ndcY = local.y / (depth * TanHalfFov());
+    return {(ndcX + 1.0f) * 0.5f * pixelWidth_, (ndcY + 1.0f) * 0.5f * pixelHeight_, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    float ndcX = screen.x / pixelWidth_ * 2.0f - 1.0f;
+    float ndcY = screen.y / pixelHeight_ * 2.0f - 1.0f;
+    Vector3 local{ndcX * screen.z * TanHalfFov() * GetAspect(), ndcY * screen.z * TanHalfFov(), screen.z};
+    return GetViewPosition() + GetViewRotation() * local;
+}
+
+Ray Camera::ScreenPointToRay(Vector2 screen) const {
+    Vector3 nearPoint = ScreenToWorldPoint({screen.x, screen.y, nearClip_});
+    Vector3 farPoint = ScreenToWorldPoint({screen.x, screen.y, nearClip_ + 1.0f});
+    return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
+std::optional<Vector3> Camera::ScreenPointToGround(Vector2 screen, float height) const {
+    return IntersectGroundPlane(ScreenPointToRay(screen), height);
+}
+
+}  // namespace engine::render

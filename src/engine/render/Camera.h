@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/Matrix4x4.h"
+#include "engine/render/Ray.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::render {
+
+// A perspective camera looking along its object's forward (+z). Screen points are pixels with the
+// origin at the bottom left; a screen point's z is the distance in front of the camera.
+class Camera : public Component {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when there is none.
+    static Camera* Main();
+    static Camera* Main(const World& world);
+
+    float GetFieldOfView() const { return fieldOfView_; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float GetNearClip() const { return nearClip_; }
+    void SetNearClip(float distance) { nearClip_ = distance; }
+    float GetFarClip() const { return farClip_; }
+    void SetFarClip(float distance) { farClip_ = distance; }
+    const Color& GetClearColor() const { return clearColor_; }
+    void SetClearColor(const Color& color) { clearColor_ = color; }
+
+    // The picture's size in pixels; the renderer sets it every frame from its target.
+    void SetScreenSize(int width, int height);
+    int GetPixelWidth() const { return pixelWidth_; }
+    int GetPixelHeight() const { return pixelHeight_; }
+    float GetAspect() const { return static_cast<float>(pixelWidth_) / static_cast<float>(pixelHeight_); }
+
+    // A view-only displacement (camera shake) on top of the transform; the transform stays as it was.
+    void SetShakeOffset(const Vector3& offset) { shakeOffset_ = offset; }
+    const Vector3& GetShakeOffset() const { return shakeOffset_; }
+
+    // Where the camera sees from: its transform plus the shake.
+    Vector3 GetViewPosition() const;
+    Quaternion GetViewRotation() const;
+
+    Matrix4x4 GetViewMatrix() const;
+    Matrix4x4 GetProjectionMatrix() const;
+
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // From the near plane through the screen point.
+    Ray ScreenPointToRay(Vector2 screen) const;
+    // Where the screen point's ray meets the ground plane y = `height`.
+    std::optional<Vector3> ScreenPointToGround(Vector2 screen, float height = 0.0f) const;
+
+    ~Camera() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    float TanHalfFov() const;
+
+    float fieldOfView_ = 50.0f;
+    float nearClip_ = 0.3f;
+    float farClip_ = 500.0f;
+    Color clearColor_{0.45f, 0.62f, 0.80f, 1.0f};
+    int pixelWidth_ = 1280;
+    int pixelHeight_ = 720;
+    Vector3 shakeOffset_;
+};
+
+}  // namespace engine::render

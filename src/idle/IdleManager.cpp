@@ -1,0 +1,225 @@
+#include "idle/IdleManager.h"
+
+#include <algorithm>
+
+#include "engine/core/ExecutionOrder.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/platform/Log.h"
+#include "engine/time/Time.h"
+#include "save/SaveData.h"
+#include "save/SaveManager.h"
+#include "save/SavedEntityImplementation.h"
+
+namespace IdleFramework {
+
+using GameSave = crownfield::SaveManager<crownfield::SaveData>;
+
+IdleManager* IdleManager::Instance() {
+    return instance_ != nullptr && instance_->IsAlive() ? instance_ : nullptr;
+}
+
+int IdleManager::ExecutionOrder() const {
+    return engine::ExecutionOrder::IdleManager;
+}
+
+void IdleManager::Awake() {
+    if (IdleManager* registered = Instance(); registered != nullptr && registered != this) {
+        engine::Log::Warning("[IdleManager] a second idle manager on '" + GetObject().GetName() +
+                             "' removes itself; the first one stays");
+        GetWorld().Destroy(GetObject());
+        return;
+    }
+    Register();
+    level_ = NOT_LOADED;
+    xp_ = NOT_LOADED;
+    GameSave::AddListener(this);
+}
+
+void IdleManager::Register() {
+    instance_ = this;
+    // Saved entities without a save manager of their own report to this manager's.
+    crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(
+        []() -> crownfield::SaveImplementation* {
+            IdleManager* manager = Instance();
+            return manager != nullptr ? manager->SaveManager() : nullptr;
+        });
+}
+
+void IdleManager::Unregister() {
+    instance_ = nullptr;
+    crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr);
+    // Without a manager nothing sets the game speed any more.
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void IdleManager::Start() {
+    if (crownfield::SaveImplementation* save = SaveManager()) {
+        save->LoadData();
+    } else {
+        engine::Log::Warning(
+            "[IdleManager] no save manager: the game's progress is neither loaded nor saved");
+    }
+    StartNewGameWhereNothingWasLoaded();
+    Validate();
+    // A level reached before the last quit still waits for the player: show the level-up button again.
+    if (levelLocked_)
+        onLevelUp.Invoke();
+}
+
+// Without a save entry (no saved entity above the manager, or no save manager) the load never reaches
+// this manager: start as a new game rather than with the "not loaded" marks.
+void IdleManager::StartNewGameWhereNothingWasLoaded() {
+    if (level_ == NOT_LOADED)
+        level_ = 0;
+    if (xp_ == NOT_LOADED)
+        xp_ = 0.0f;
+}
+
+void IdleManager::Update() {
+    engine::Time::SetTimeScale(CurrentSpeed());
+}
+
+void IdleManager::OnDestroy() {
+    if (instance_ == this)
+        Unregister();
+}
+
+crownfield::SaveImplementation* IdleManager::SaveManager() const {
+    if (!saveManager_) {
+        const auto managers = GetWorld().FindObjectsOfType<crownfield::SaveImplementation>(true);
+        if (managers.size() == 1)
+            saveManager_ = managers.front();
+    }
+    return saveManager_.Get();
+}
+
+float IdleManager::CurrentLevelXp() const {
+    const LevelModifierController* modifier = levelModifier_.Get();
+    return modifier != nullptr ? modifier->CurrentModifier() : 0.0f;
+}
+
+float IdleManager::CurrentLevelReward() const {
+    const ProductController* reward = levelReward_.Get();
+    return reward != nullptr ? reward->CurrentPrice() : 0.0f;
+}
+
+CurrencyController* IdleManager::MainCurrency() const {
+    return currencies_.empty() ? nullptr : currencies_.front().Get();
+}
+
+float IdleManager::CurrentMoney() const {
+    const CurrencyController* money = MainCurrency();
+    return money != nullptr ? money->Amount() : 0.0f;
+}
+
+CurrencyController* IdleManager::GetCurrency(std::string_view id) const {
+    for (const auto& handle : currencies_) {
+        CurrencyController* currency = handle.Get();
+        if (currency != nullptr && currency->Id() == id)
+            return currency;
+    }
+    return nullptr;
+}
+
+CurrencyController* IdleManager::GetCurrency(const CurrencyData* data) const {
+    for (const auto& handle : currencies_) {
+        CurrencyController* currency = handle.Get();
+        if (currency != nullptr && currency->GetCurrencyData().get() == data)
+            return currency;
+    }
+    return nullptr;
+}
+
+void IdleManager::AddMoney(float amount) {
+    if (CurrencyController* money = MainCurrency())
+        money->AddAmount(amount);
+}
+
+bool IdleManager::HasEnoughMoney(float amount) const {
+    const CurrencyController* money = MainCurrency();
+    return money != nullptr && amount <= money->Amount();
+}
+
+bool IdleManager::TryRemoveMoney(float amount) {
+    CurrencyController* money = MainCurrency();
+    return money != nullptr && money->TryRemoveAmount(amount);
+}
+
+bool IdleManager::MakeSale(ProductController& product) {
+    AddMoney(product.CurrentPrice());
+    onSale.Invoke(product);
+    AddXp(product.CurrentXp());
+    return true;
+}
+
+void IdleManager::AddXp(float xp) {
+    if (levelLocked_)
+        return;
+    // At or above the cap (a saved level may lie above it) no more XP is gained.
+    if (maxLevel_ > 0 && level_ >= maxLevel_)
+        return;
+    xp_ += xp;
+    if (xp_ >= CurrentLevelXp()) {
+        levelLocked_ = true;
+        xp_ = 0.0f;
+        onLevelUp.Invoke();
+        Validate();
+    }
+    MarkSaveDirty();
+}
+
+void IdleManager::LevelUp() {
+    if (!levelLocked_)
+        return;
+    levelLocked_ = false;
+    ++level_;
+    MarkSaveDirty();
+    Validate();
+}
+
+void IdleManager::AddLevelUpReward() {
+    const float reward = CurrentLevelReward();
+    if (levelReward_ && reward > 0.0f)
+        AddMoney(reward);
+}
+
+float IdleManager::GetCurrentSpeedMultiplier() const {
+    float speed = baseSpeedMultiplier_;
+    for (const auto& handle : speedMultipliers_) {
+        if (const ModifierController* modifier = handle.Get())
+            speed *= modifier->CurrentModifier();
+    }
+    return std::min(speed, maxAnimationSpeedMultiplier_);
+}
+
+float IdleManager::CurrentSpeed() const {
+    return fastForward_ ? fastForwardSpeedMultiplier_ : GetCurrentSpeedMultiplier();
+}
+
+void IdleManager::Validate() {
+    cycleGuard_.Run([this] { onInvalidate.Invoke(); },
+                    [this] { return "the idle manager on '" + GetObject().GetName() + "'"; });
+}
+
+void IdleManager::SaveState(crownfield::SavedEntityData& entry) {
+    entry.SetValue(XP_KEY, xp_);
+    entry.SetValue(LEVEL_KEY, level_);
+    entry.SetValue(LEVEL_LOCKED_KEY, levelLocked_);
+}
+
+// Only the first load sets the level, its lock and the XP; a later one leaves them as they are.
+void IdleManager::LoadSavedState(crownfield::SavedEntityData& entry) {
+    if (level_ == NOT_LOADED) {
+        level_ = entry.GetValue(LEVEL_KEY, 0);
+        levelLocked_ = entry.GetValue(LEVEL_LOCKED_KEY, false);
+    }
+    if (xp_ == NOT_LOADED)
+        xp_ = entry.GetValue(XP_KEY, 0.0f);
+}
+
+void IdleManager::MarkSaveDirty() {
+    GameSave::SetDirty(this);
+}
+
+}  // namespace IdleFramework

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/ui/Rect.h"
+
+namespace engine {
+class World;
+}
+
+namespace engine::ui {
+
+class Canvas;
+class Graphic;
+
+// One graphic reached by walking a canvas, with what its ancestors impose on it.
+struct GraphicVisit {
+    Graphic& graphic;
+    Canvas& canvas;
+    float alpha;               // canvas groups' opacity
+    bool blocksRaycasts;       // false inside a group that lets touches through
+    std::optional<Rect> clip;  // screen rectangle of the enclosing masks
+};
+
+// Active root canvases of the loaded scenes in draw order: ascending sort order, ties in hierarchy order.
+std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
+
+// Every enabled graphic on the active objects under `canvas`, in draw order: parents before children,
+// siblings in order, so later ones are drawn over earlier ones.
+void ForEachGraphicInDrawOrder(Canvas& canvas, const std::function<void(const GraphicVisit&)>& visit);
+
+}  // namespace engine::ui

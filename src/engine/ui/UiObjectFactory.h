@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+// An interface element: a scene object on the "UI" layer with a RectTransform.
+SceneObject& CreateUiObject(World& world, std::string name, SceneObject* parent = nullptr);
+// A root canvas object (Canvas + RectTransform) with the given sort order.
+Canvas& CreateCanvas(World& world, std::string name, int sortOrder = 0);
+
+}  // namespace engine::ui

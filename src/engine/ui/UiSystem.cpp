@@ -1,0 +1,75 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UiDrawContext.h"
+
+namespace engine::ui {
+
+namespace {
+
+render::OverlayDrawList::ClipRect ToClip(const std::optional<Rect>& clip) {
+    if (!clip)
+        return {};
+    return {clip->x, clip->y, clip->XMax(), clip->YMax(), true};
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world), events_(world) {
+    current_ = this;
+}
+
+UiSystem::~UiSystem() {
+    if (current_ == this)
+        current_ = nullptr;
+}
+
+void UiSystem::SetScreenSize(float width, float height) {
+    Screen::SetSize({width, height});
+}
+
+Vector2 UiSystem::GetScreenSize() const {
+    return Screen::Size();
+}
+
+void UiSystem::UpdateLayout() {
+    for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+        if (RectTransform* rect = canvas->GetObject().GetComponent<RectTransform>())
+            LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    }
+    LayoutRebuilder::ClearMarked();
+}
+
+void UiSystem::ProcessInput(const Input& input) {
+    // Rectangles matter only to hit tests and drags; a frame without pointer activity skips the pass.
+    bool pointerActive = input.PointerDown() || input.PointerHeld() || input.PointerUp() ||
+                         input.ScrollDelta().x != 0.0f || input.ScrollDelta().y != 0.0f;
+    if (pointerActive)
+        UpdateLayout();
+    events_.Process(input);
+}
+
+void UiSystem::BuildDrawList(render::OverlayDrawList& list) {
+    list.Clear();
+    UpdateLayout();
+    for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+        ForEachGraphicInDrawOrder(*canvas, [&](const GraphicVisit& visit) {
+            RectTransform* rect = visit.graphic.GetRectTransform();
+            if (rect == nullptr || visit.alpha <= 0.0f)
+                return;
+            list.SetClip(ToClip(visit.clip));
+            UiDrawContext context(list, rect->LocalToScreen(), visit.alpha);
+            visit.graphic.Draw(context);
+        });
+    }
+    list.ClearClip();
+}
+
+}  // namespace engine::ui

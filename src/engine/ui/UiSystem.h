@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Vector2.h"
+#include "engine/render/OverlayDrawList.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+class Input;
+class World;
+}  // namespace engine
+
+namespace engine::ui {
+
+// Runs the interface of a world for the frontend. Each frame, after the input snapshot is taken:
+// ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (layout,
+// then every active root canvas in sort order, each in hierarchy order).
+class UiSystem {
+public:
+    explicit UiSystem(World& world);
+    ~UiSystem();
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    // The window's size in pixels; root canvases cover it.
+    void SetScreenSize(float width, float height);
+    Vector2 GetScreenSize() const;
+
+    EventSystem& Events() { return events_; }
+    const EventSystem& Events() const { return events_; }
+
+    // Lays out every active canvas.
+    void UpdateLayout();
+    void ProcessInput(const Input& input);
+    // Replaces the list's contents with this frame's interface.
+    void BuildDrawList(render::OverlayDrawList& list);
+
+    static UiSystem* Current() { return current_; }
+
+private:
+    World& world_;
+    EventSystem events_;
+
+    static inline UiSystem* current_ = nullptr;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/animation/AnimatorController.h"
+
+namespace engine::animation {
+
+// Reads the animation table in `file`. Never fails: a missing, unreadable or invalid table is logged
+// as an error (each problem with its path in the file) and a minimal controller with one looping
+// "Idle" state stands in, so the character still shows, standing.
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& file);
+
+}  // namespace engine::animation

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/MotionKind.h"
+
+namespace engine::animation {
+
+// A named operation the animator calls on its object's receivers when the clip passes `time`
+// (normalised: 0 is the start of the clip, 1 its end).
+struct AnimationEvent {
+    float time = 0.0f;
+    std::string operation;
+};
+
+// One state of an animator: a clip of `length` seconds that loops, or plays once and then hands over to
+// `next` (or holds its last pose when there is none).
+struct AnimatorState {
+    std::string name;
+    float length = 1.0f;
+    bool loop = true;
+    std::optional<std::size_t> next;            // index of the state after a clip that does not loop
+    std::optional<std::size_t> speedParameter;  // float parameter that scales this clip's playback
+    MotionKind motion = MotionKind::Idle;
+    std::vector<AnimationEvent> events;  // ordered by time
+};
+
+}  // namespace engine::animation

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorTableReader.h"
+#include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+
+namespace engine::animation {
+
+// Reads a table that the test expects to be valid; its errors fail the test.
+inline std::shared_ptr<const AnimatorController> TableFrom(std::string_view json) {
+    AnimatorTableRead read = ReadAnimatorTableText(json, "test");
+    for (const AnimatorTableError& error : read.errors)
+        ADD_FAILURE() << "table error: " << error.ToString();
+    return read.controller ? read.controller : AnimatorController::Minimal("test");
+}
+
+// Records every animation event it is offered, with the clocks at that moment. It handles the
+// operations in `known` (all of them when `known` is empty).
+class EventRecorder : public Component, public IAnimationEventReceiver {
+public:
+    struct Fired {
+        std::string operation;
+        double gameTime;
+        double realTime;
+    };
+
+    std::vector<Fired> fired;
+    std::set<std::string, std::less<>> known;
+
+    bool OnAnimationEvent(std::string_view operation) override {
+        fired.push_back({std::string(operation), Time::GameTime(), Time::RealtimeSinceStartup()});
+        return known.empty() || known.count(operation) != 0;
+    }
+
+    std::vector<double> GameTimesOf(std::string_view operation) const {
+        std::vector<double> times;
+        for (const Fired& event : fired) {
+            if (event.operation == operation)
+                times.push_back(event.gameTime);
+        }
+        return times;
+    }
+};
+
+// An engine with one character that has an animator and an event recorder.
+class AnimationTestScene : public ::testing::Test {
+protected:
+    Animator& MakeCharacter(std::string_view table) {
+        character_ = &engine_.GetWorld().CreateObject("Character");
+        Animator& animator = character_->AddComponent<Animator>(TableFrom(table));
+        recorder_ = &character_->AddComponent<EventRecorder>();
+        return animator;
+    }
+
+    void Run(int frames, float frameSeconds) {
+        for (int i = 0; i < frames; ++i)
+            engine_.Step(frameSeconds);
+    }
+
+    Engine engine_;
+    SceneObject* character_ = nullptr;
+    EventRecorder* recorder_ = nullptr;
+};
+
+}  // namespace engine::animation

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/PrefabBuilder.h"
+
+namespace crownfield {
+
+// "camera": a perspective camera at "position" looking at "lookAt".
+//   fieldOfView   vertical, degrees, between 1 and 179 (default 50)
+//   nearClip, farClip   (defaults 0.3 and 500; far beyond near)
+//   clearColor    optional sky colour
+//   main          tagged "MainCamera" (default true)
+class CameraBuilder : public PrefabBuilder {
+public:
+    BuildStep Read(LevelNode& entry) const override;
+};
+
+}  // namespace crownfield

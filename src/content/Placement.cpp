@@ -1,0 +1,29 @@
+#include "content/Placement.h"
+
+#include "engine/core/Quaternion.h"
+
+namespace crownfield {
+
+float ReadPositive(LevelNode& entry, std::string_view field, float fallback) {
+    float value = entry.OptionalFloat(field, fallback);
+    if (value > 0.0f)
+        return value;
+    entry.Error(field, "must be greater than 0");
+    return fallback;
+}
+
+Placement Placement::Read(LevelNode& entry) {
+    Placement placement;
+    placement.position = entry.RequireVector3("position");
+    placement.rotation = entry.OptionalVector3("rotation", {});
+    placement.scale = ReadPositive(entry, "scale", 1.0f);
+    return placement;
+}
+
+void Placement::ApplyTo(engine::Transform& transform) const {
+    transform.SetLocalPosition(position);
+    transform.SetLocalRotation(engine::Quaternion::Euler(rotation));
+    transform.SetLocalScale(engine::Vector3::One() * scale);
+}
+
+}  // namespace crownfield

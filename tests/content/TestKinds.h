@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/KindRegistry.h"
+#include "content/PrefabBuilder.h"
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector3.h"
+
+namespace crownfield::testing {
+
+// What a "plot" entry built: its settings and the neighbours its references resolved to.
+struct Plot : engine::Component {
+    std::string id;
+    float height = 0.0f;
+    engine::Color color;
+    std::map<std::string, engine::SceneObject*> neighbours;
+};
+
+// A small tile-like kind with optional settings of every type and references to other plots.
+class PlotBuilder : public PrefabBuilder {
+public:
+    BuildStep Read(LevelNode& entry) const override {
+        LevelId id = entry.RequireId("tile");
+        float height = entry.OptionalFloat("height", 1.0f);
+        engine::Color color = entry.OptionalColor("color", engine::Color::White());
+        engine::Vector3 position = entry.OptionalVector3("position", {});
+        entry.OptionalInt("level", 0);
+        entry.OptionalBool("locked", false);
+        entry.OptionalChoice("shape", {"square", "hex"}, "square");
+        std::vector<std::pair<std::string, LevelReference>> neighbours;
+        if (std::optional<LevelNode> links = entry.OptionalObject("neighbours")) {
+            for (const char* direction : {"north", "east", "south", "west"}) {
+                if (std::optional<LevelReference> reference = links->OptionalReference(direction, "tile"))
+                    neighbours.emplace_back(direction, *reference);
+            }
+        }
+        return [=](LevelBuildContext& context) -> engine::SceneObject* {
+            engine::SceneObject& object = context.CreateObject("Plot " + id.id);
+            object.GetTransform().SetLocalPosition(position);
+            Plot& plot = object.AddComponent<Plot>();
+            plot.id = id.id;
+            plot.height = height;
+            plot.color = color;
+            context.Register(id, object);
+            for (const auto& [direction, reference] : neighbours) {
+                context.Link(reference, [&plot, direction = direction](engine::SceneObject& target) {
+                    plot.neighbours[direction] = &target;
+                });
+            }
+            return &object;
+        };
+    }
+};
+
+// A kind whose settings are all required, with a nested object.
+class SignBuilder : public PrefabBuilder {
+public:
+    BuildStep Read(LevelNode& entry) const override {
+        std::string text = entry.RequireString("text");
+        entry.RequireFloat("size");
+        entry.RequireVector3("position");
+        entry.RequireColor("color");
+        LevelNode frame = entry.RequireObject("frame");
+        frame.RequireInt("width");
+        return [text](LevelBuildContext& context) { return &context.CreateObject("Sign " + text); };
+    }
+};
+
+inline KindRegistry TestKinds() {
+    KindRegistry kinds;
+    kinds.Register<PlotBuilder>("plot");
+    kinds.Register<SignBuilder>("sign");
+    return kinds;
+}
+
+}  // namespace crownfield::testing

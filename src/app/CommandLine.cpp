@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace crownfield {
 
 namespace {
+
+constexpr int kMaximumPixelSize = 8192;
+constexpr int kMaximumFrames = 1000000;
 
 bool ParseSeconds(const std::string& text, double& out) {
     const char* begin = text.data();
@@ -21,10 +25,35 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+bool ParsePositiveInt(std::string_view text, int maximum, int& out) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && out > 0 && out <= maximum;
+}
+
+bool ParseSize(const std::string& text, PixelSize& out) {
+    const size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        return false;
+    std::string_view view(text);
+    return ParsePositiveInt(view.substr(0, cross), kMaximumPixelSize, out.width) &&
+           ParsePositiveInt(view.substr(cross + 1), kMaximumPixelSize, out.height);
+}
+
+std::string CheckCombinations(const LaunchOptions& options, bool framesGiven) {
+    if (options.screenshotFile.empty() && framesGiven)
+        return "--frames only goes with --screenshot";
+    if (!options.screenshotFile.empty() && options.headless)
+        return "--screenshot and --headless exclude each other";
+    return {};
+}
+
 }  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     LaunchOptions options;
+    bool framesGiven = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& flag = arguments[i];
         auto value = [&](std::string& out) {
@@ -52,10 +81,27 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(options.dataDir) || options.dataDir.empty()) {
                 return {std::nullopt, "--data-dir needs a folder"};
             }
+        } else if (flag == "--screenshot") {
+            if (!value(options.screenshotFile) || options.screenshotFile.empty()) {
+                return {std::nullopt, "--screenshot needs a file name for the PNG"};
+            }
+        } else if (flag == "--frames") {
+            framesGiven = true;
+            if (!value(text) || !ParsePositiveInt(text, kMaximumFrames, options.frames)) {
+                return {std::nullopt, "--frames needs a whole number of frames from 1 to " +
+                                          std::to_string(kMaximumFrames)};
+            }
+        } else if (flag == "--size") {
+            if (!value(text) || !ParseSize(text, options.size)) {
+                return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
+                                          std::to_string(kMaximumPixelSize) + " (for example 1280x720)"};
+            }
         } else {
             return {std::nullopt, "unknown option '" + flag + "'"};
         }
     }
+    if (std::string error = CheckCombinations(options, framesGiven); !error.empty())
+        return {std::nullopt, error};
     return {options, {}};
 }
 
@@ -70,7 +116,14 @@ std::string UsageText() {
            "  --seconds N         how many seconds of game time a headless run lasts (default 10)\n"
            "  --seed S            seed the game's random numbers (reproducible headless runs)\n"
            "  --data-dir DIR      where the save record and the settings live\n"
-           "                      (default: $XDG_DATA_HOME/crownfield)\n";
+           "                      (default: $XDG_DATA_HOME/crownfield)\n"
+           "  --screenshot FILE   render the game offscreen (no display needed), write the last\n"
+           "                      frame to FILE as a PNG and quit\n"
+           "  --frames N          how many frames a screenshot run renders first (default 60)\n"
+           "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
+           "\n"
+           "Without --headless or --screenshot the game opens a window; when no display is\n"
+           "available it says so and runs headless instead.\n";
 }
 
 }  // namespace crownfield

@@ -7,13 +7,26 @@
 
 namespace crownfield {
 
+// A picture's or a window's size in pixels.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const PixelSize&) const = default;
+};
+
 // What the player or a script asked for on the command line.
 struct LaunchOptions {
+    static constexpr PixelSize kDefaultSize{1280, 720};
+    static constexpr int kDefaultScreenshotFrames = 60;
+
     bool showHelp = false;
     bool headless = false;
     double seconds = 10.0;
     std::optional<uint64_t> seed;
     std::string dataDir;
+    std::string screenshotFile;  // when set: render offscreen, write this PNG and quit
+    int frames = kDefaultScreenshotFrames;
+    PixelSize size = kDefaultSize;  // of the window, or of the screenshot
 };
 
 struct ParseResult {

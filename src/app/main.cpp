@@ -1,21 +1,108 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopFrontend.h"
+#include "app/GameView.h"
+#include "app/GlWindow.h"
 #include "app/HeadlessRunner.h"
+#include "app/ScreenshotRunner.h"
+#include "content/DefaultLevel.h"
+#include "content/GameScenes.h"
+#include "engine/input/InputCollector.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/UiSystem.h"
 
 namespace {
 
-constexpr int kGameSceneIndex = 0;
+// A bad level never starts the game: every problem is logged with its place in the file, then the
+// game exits with a message saying so.
+std::shared_ptr<const crownfield::LevelData> LoadLevelOrExplain() {
+    crownfield::LevelLoadResult loaded = crownfield::LoadDefaultLevel();
+    const std::string levelName(crownfield::kDefaultLevelName);
+    for (const crownfield::LevelError& error : loaded.errors)
+        engine::Log::Error("[Level] " + levelName + ": " + error.ToString());
+    if (!loaded.Succeeded()) {
+        std::fprintf(stderr,
+                     "crownfield: the level '%s' has %zu problem(s), listed above; the game cannot start\n",
+                     levelName.c_str(), loaded.errors.size());
+    }
+    return loaded.level;
+}
 
-void RegisterScenes(engine::Engine& engine) {
-    engine.GetWorld().Scenes().RegisterScene(kGameSceneIndex, "Game", [](engine::Scene&) {});
+int RunHeadless(engine::Engine& engine, double seconds) {
+    crownfield::HeadlessRunner runner(engine);
+    std::fputs(runner.Run(seconds).ToText().c_str(), stdout);
+    return 0;
+}
+
+int RunScreenshot(engine::Engine& engine, engine::ui::UiSystem& ui,
+                  const crownfield::LaunchOptions& options) {
+    crownfield::GlWindow::OpenResult opened =
+        crownfield::GlWindow::Open({"Crownfield", options.size, crownfield::WindowMode::Offscreen});
+    if (!opened.window) {
+        std::fprintf(stderr,
+                     "crownfield: cannot render offscreen: %s\n"
+                     "(offscreen rendering needs Mesa's EGL and DRI drivers: libegl1 and libgl1-mesa-dri,\n"
+                     "which scripts/install-deps installs)\n",
+                     opened.message.c_str());
+        return 1;
+    }
+    crownfield::GameView view(ui);
+    if (std::string error; !view.Initialize(error)) {
+        std::fprintf(stderr, "crownfield: cannot render offscreen: %s\n", error.c_str());
+        return 1;
+    }
+    crownfield::ScreenshotRunner runner(engine, *opened.window, view);
+    crownfield::ScreenshotReport report = runner.Run(options.frames, options.screenshotFile);
+    if (!report.written) {
+        std::fprintf(stderr, "crownfield: %s", report.ToText().c_str());
+        return 1;
+    }
+    std::fputs(report.ToText().c_str(), stdout);
+    return 0;
+}
+
+// Empty when there is no display to open a window on.
+std::optional<int> RunDesktop(engine::Engine& engine, engine::InputCollector& input, engine::ui::UiSystem& ui,
+                              const crownfield::LaunchOptions& options) {
+    crownfield::GlWindow::OpenResult opened =
+        crownfield::GlWindow::Open({"Crownfield", options.size, crownfield::WindowMode::Desktop});
+    if (!opened.window) {
+        if (opened.failure == crownfield::GlWindow::Failure::NoDisplay) {
+            std::fprintf(stderr, "crownfield: no display to open a window on (%s)\n", opened.message.c_str());
+            return std::nullopt;
+        }
+        std::fprintf(stderr, "crownfield: %s\n", opened.message.c_str());
+        return 1;
+    }
+    crownfield::GameView view(ui);
+    if (std::string error; !view.Initialize(error)) {
+        std::fprintf(stderr, "crownfield: cannot draw the game: %s\n", error.c_str());
+        return 1;
+    }
+    crownfield::DesktopFrontend(engine, *opened.window, view, input).Run();
+    return 0;
+}
+
+int RunFrontend(engine::Engine& engine, engine::InputCollector& input, engine::ui::UiSystem& ui,
+                const crownfield::LaunchOptions& options) {
+    if (!options.screenshotFile.empty())
+        return RunScreenshot(engine, ui, options);
+    if (!options.headless) {
+        if (std::optional<int> result = RunDesktop(engine, input, ui, options))
+            return *result;
+        std::fprintf(stderr, "crownfield: running the game headless for %.0f s of game time instead\n",
+                     options.seconds);
+    }
+    return RunHeadless(engine, options.seconds);
 }
 
 int RunGame(const crownfield::LaunchOptions& options) {
@@ -24,25 +111,36 @@ int RunGame(const crownfield::LaunchOptions& options) {
         return 1;
     }
     engine::Log::SetFile(engine::DataFolder::Current() / "crownfield.log");
+    std::shared_ptr<const crownfield::LevelData> level = LoadLevelOrExplain();
+    if (!level)
+        return 1;
     engine::SettingsStore settings(engine::DataFolder::Current());
     engine::SettingsStore::SetCurrent(&settings);
 
+    // Pictures shared by the interface and the renderer; headless runs keep them on the CPU only.
+    engine::render::TextureStore textures;
+    engine::render::TextureStore::SetCurrent(&textures);
     int result = 0;
     {
+        engine::InputCollector input;
         engine::Engine engine;
+        engine::ui::UiSystem ui(engine.GetWorld());
+        // This frame's input snapshot, then the interface takes its clicks before any component updates.
+        engine.AddFrameStartHook([&input, &ui](float) {
+            input.BeginFrame();
+            ui.ProcessInput(input.Snapshot());
+        });
         engine.AddFrameEndHook([&settings](float) { settings.Flush(); });
         if (options.seed)
             engine.GetWorld().Scenes().SetSeed(*options.seed);
-        RegisterScenes(engine);
-        engine.GetWorld().Scenes().LoadScene(kGameSceneIndex);
-        if (!options.headless) {
-            engine::Log::Info("No window yet: running the game headless for " +
-                              std::to_string(options.seconds) + " s of game time.");
-        }
-        crownfield::HeadlessRunner runner(engine);
-        std::fputs(runner.Run(options.seconds).ToText().c_str(), stdout);
+        crownfield::RegisterGameScenes(engine.GetWorld(), level);
+        // Straight into the game scene, so the first frame shows the level; the loading scene (which
+        // hands over to the game scene) becomes the start once it has its fade.
+        engine.GetWorld().Scenes().LoadScene(crownfield::kGameSceneIndex);
+        result = RunFrontend(engine, input, ui, options);
         engine.Shutdown();
     }
+    engine::render::TextureStore::SetCurrent(nullptr);
     settings.Flush();
     engine::SettingsStore::SetCurrent(nullptr);
     return result;

@@ -16,6 +16,29 @@ TEST(CommandLine, ReadsEveryFlag) {
     EXPECT_FALSE(result.options->showHelp);
 }
 
+TEST(CommandLine, ReadsTheScreenshotFlags) {
+    ParseResult result =
+        ParseCommandLine({"--screenshot", "shot.png", "--frames", "30", "--size", "640x360"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_EQ(result.options->screenshotFile, "shot.png");
+    EXPECT_EQ(result.options->frames, 30);
+    EXPECT_EQ(result.options->size, (PixelSize{640, 360}));
+}
+
+TEST(CommandLine, ScreenshotDefaultsToSixtyFramesAtTheDefaultSize) {
+    ParseResult result = ParseCommandLine({"--screenshot", "shot.png"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_EQ(result.options->frames, 60);
+    EXPECT_EQ(result.options->size, (PixelSize{1280, 720}));
+    EXPECT_EQ(ParseCommandLine({}).options->screenshotFile, "");
+}
+
+TEST(CommandLine, SizeAlsoSetsTheWindow) {
+    ParseResult result = ParseCommandLine({"--size", "800x600"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_EQ(result.options->size, (PixelSize{800, 600}));
+}
+
 TEST(CommandLine, RefusesBadInputWithAMessage) {
     struct Case {
         std::vector<std::string> arguments;
@@ -29,6 +52,12 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--seconds", "inf"}, "--seconds"},
              Case{{"--seed", "1.5"}, "--seed"},
              Case{{"--data-dir"}, "--data-dir"},
+             Case{{"--screenshot"}, "--screenshot needs a file name"},
+             Case{{"--screenshot", "a.png", "--frames", "0"}, "--frames needs a whole number"},
+             Case{{"--screenshot", "a.png", "--frames", "2.5"}, "--frames needs a whole number"},
+             Case{{"--screenshot", "a.png", "--frames"}, "--frames needs a whole number"},
+             Case{{"--frames", "10"}, "--frames only goes with --screenshot"},
+             Case{{"--screenshot", "a.png", "--headless"}, "exclude each other"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
@@ -36,9 +65,20 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
     }
 }
 
+TEST(CommandLine, RefusesBadSizes) {
+    for (const char* size : {"", "1280", "1280x", "x720", "1280x720x2", "0x720", "1280x0", "-5x5", "12.5x10",
+                             "1280X720", " 1280x720", "9000x100", "abcxdef"}) {
+        ParseResult result = ParseCommandLine({"--screenshot", "a.png", "--size", size});
+        EXPECT_FALSE(result.options.has_value()) << "'" << size << "'";
+        EXPECT_NE(result.error.find("--size needs WIDTHxHEIGHT"), std::string::npos) << result.error;
+    }
+    EXPECT_TRUE(ParseCommandLine({"--size", "8192x1"}).options.has_value());
+}
+
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = UsageText();
-    for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir"}) {
+    for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot",
+                             "--frames", "--size"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/GameView.h"
+#include "app/GlWindow.h"
+#include "app/SdlInputTranslator.h"
+#include "engine/input/InputCollector.h"
+#include "engine/runtime/Engine.h"
+
+union SDL_Event;
+struct SDL_WindowEvent;
+
+namespace crownfield {
+
+// The game in a window: one frame per display refresh, each stepped with the real time it took (the
+// engine runs the fixed physics steps inside), then drawn and presented. Losing the window's focus
+// pauses the game (no frames are stepped, components hear of it, held input is let go); closing the
+// window tells the game it is quitting.
+class DesktopFrontend {
+public:
+    DesktopFrontend(engine::Engine& engine, GlWindow& window, GameView& view, engine::InputCollector& input);
+
+    // Until the player closes the window (or the process is asked to quit); ends with engine.Shutdown().
+    void Run();
+
+private:
+    void StepFrame();
+    void DrawFrame();
+    void PaceFrame(uint64_t frameStart) const;
+    void PumpEvents();
+    void WaitWhilePaused();
+    void Handle(const SDL_Event& event);
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void SetFocused(bool focused);
+    void UpdateGeometry();
+    double SecondsBetween(uint64_t from, uint64_t to) const;
+
+    engine::Engine& engine_;
+    GlWindow& window_;
+    GameView& view_;
+    engine::InputCollector& input_;
+    SdlInputTranslator translator_;
+    uint64_t lastFrame_ = 0;
+    bool running_ = true;
+    bool focused_ = true;
+};
+
+}  // namespace crownfield

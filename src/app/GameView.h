@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "engine/core/World.h"
+#include "engine/render/GlRenderer.h"
+#include "engine/render/OverlayDrawList.h"
+#include "engine/ui/UiSystem.h"
+
+namespace crownfield {
+
+// Draws the game into the current OpenGL context and its default framebuffer: the scene as the main
+// camera sees it, then the interface on top. Make, use and destroy it with the context current.
+class GameView {
+public:
+    explicit GameView(engine::ui::UiSystem& ui) : ui_(ui) {}
+
+    // Compiles the renderer's shaders; false with the reason when the context cannot run them.
+    bool Initialize(std::string& error);
+
+    // Also tells the interface the screen size, so its canvases cover the picture.
+    void Draw(engine::World& world, PixelSize drawable);
+    // The last drawn picture as RGBA, rows from the top.
+    std::vector<uint8_t> ReadPixels(PixelSize drawable) const;
+
+private:
+    engine::ui::UiSystem& ui_;
+    engine::render::GlRenderer renderer_;
+    engine::render::OverlayDrawList overlay_;
+};
+
+}  // namespace crownfield

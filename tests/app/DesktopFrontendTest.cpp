@@ -1,0 +1,162 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <thread>
+
+#include "PngReader.h"
+#include "app/DesktopFrontend.h"
+#include "app/ScreenshotRunner.h"
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace crownfield {
+namespace {
+
+// Records what the game saw, frame by frame.
+class Probe : public engine::Component {
+public:
+    int updates = 0;
+    int updatesWithoutFocus = 0;
+    std::vector<bool> focusChanges;
+    int quits = 0;
+    std::vector<engine::Vector2> presses;
+    int cancelFrame = 0;
+    std::atomic<bool> paused{false};
+
+protected:
+    void Update() override {
+        ++updates;
+        if (!hasFocus_)
+            ++updatesWithoutFocus;
+        const engine::Input& input = *engine::Input::Current();
+        if (input.PointerDown())
+            presses.push_back(input.PointerPosition());
+        if (input.PointerCanceled())
+            cancelFrame = updates;
+    }
+    void OnApplicationFocus(bool hasFocus) override {
+        hasFocus_ = hasFocus;
+        focusChanges.push_back(hasFocus);
+        paused = !hasFocus;
+    }
+    void OnApplicationQuit() override { ++quits; }
+
+private:
+    bool hasFocus_ = true;
+};
+
+// An offscreen window and a game with one probe; `script` runs at the end of the given frames.
+class FrontendTest : public ::testing::Test {
+protected:
+    static constexpr PixelSize kSize{320, 200};
+    static constexpr int kRunawayFrames = 600;
+
+    void SetUp() override {
+        opened = GlWindow::Open({"test", kSize, WindowMode::Offscreen});
+        ASSERT_TRUE(opened.window) << opened.message;
+        view = std::make_unique<GameView>(ui);
+        std::string error;
+        ASSERT_TRUE(view->Initialize(error)) << error;
+        engine.AddFrameStartHook([this](float) { input.BeginFrame(); });
+        engine.AddFrameEndHook([this](float) { RunScript(); });
+        probe = &engine.GetWorld().CreateObject("probe").AddComponent<Probe>();
+    }
+
+    void RunScript() {
+        ++frames;
+        if (auto step = script.find(frames); step != script.end())
+            step->second();
+        if (frames == kRunawayFrames)
+            Push(SDL_QUIT);  // a broken loop ends the test instead of hanging it
+    }
+
+    static void Push(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+    void PushWindowEvent(Uint8 what) const {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(opened.window->Handle());
+        SDL_PushEvent(&event);
+    }
+    void PushLeftClickDown(int x, int y) const {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.windowID = SDL_GetWindowID(opened.window->Handle());
+        SDL_PushEvent(&event);
+    }
+
+    engine::InputCollector input;
+    engine::Engine engine;
+    engine::ui::UiSystem ui{engine.GetWorld()};
+    GlWindow::OpenResult opened;
+    std::unique_ptr<GameView> view;
+    Probe* probe = nullptr;
+    int frames = 0;
+    std::map<int, std::function<void()>> script;
+};
+
+TEST_F(FrontendTest, PausesWhileUnfocusedAndQuitsWhenTheWindowCloses) {
+    std::thread player;
+    script[2] = [&] { PushLeftClickDown(10, 20); };
+    script[4] = [&] {
+        PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        // Comes back a while after the game paused; a loop that kept stepping would step meanwhile.
+        player = std::thread([this] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!probe->paused && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        });
+    };
+    script[6] = [&] { PushWindowEvent(SDL_WINDOWEVENT_CLOSE); };
+
+    DesktopFrontend(engine, *opened.window, *view, input).Run();
+    player.join();
+
+    EXPECT_EQ(probe->updates, 6);
+    EXPECT_EQ(probe->updatesWithoutFocus, 0);
+    EXPECT_EQ(probe->focusChanges, (std::vector<bool>{false, true}));
+    EXPECT_EQ(probe->quits, 1);
+    ASSERT_EQ(probe->presses.size(), 1u);
+    EXPECT_EQ(probe->presses[0], engine::Vector2(10, kSize.height - 20)) << "pixels from the bottom left";
+    EXPECT_EQ(probe->cancelFrame, 5) << "the held pointer is let go when focus is lost";
+}
+
+TEST_F(FrontendTest, QuitRequestEndsTheLoopWithTheQuitNotification) {
+    script[1] = [] { Push(SDL_QUIT); };
+    DesktopFrontend(engine, *opened.window, *view, input).Run();
+    EXPECT_EQ(probe->updates, 1);
+    EXPECT_EQ(probe->quits, 1);
+}
+
+TEST_F(FrontendTest, ScreenshotStepsTheFramesAndWritesTheWindowsPicture) {
+    const auto file = std::filesystem::temp_directory_path() / "crownfield-frontend-test-shot.png";
+    std::filesystem::remove(file);
+    ScreenshotReport report = ScreenshotRunner(engine, *opened.window, *view).Run(5, file);
+    ASSERT_TRUE(report.written) << report.error;
+    EXPECT_EQ(probe->updates, 5);
+    EXPECT_EQ(report.frames, 5);
+
+    std::string error;
+    std::optional<testing::Picture> picture = testing::ReadPng(file.string(), error);
+    ASSERT_TRUE(picture.has_value()) << error;
+    EXPECT_EQ(picture->width, kSize.width);
+    EXPECT_EQ(picture->height, kSize.height);
+}
+
+}  // namespace
+}  // namespace crownfield

@@ -1,0 +1,25 @@
+# Runs a command and checks its exit code and what it printed:
+#   cmake -DEXPECTED_CODE=2 [-DEXPECTED_STDERR=<regex>] [-DEXPECTED_STDOUT=<regex>] -P ExpectExit.cmake
+#         -- <command> <arguments...>
+# The -D definitions must come before -P.
+set(command)
+set(collect OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE ${last})
+  if(collect)
+    list(APPEND command "${CMAKE_ARGV${index}}")
+  elseif("${CMAKE_ARGV${index}}" STREQUAL "--")
+    set(collect ON)
+  endif()
+endforeach()
+execute_process(COMMAND ${command} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+set(report "\nstdout: ${out}\nstderr: ${err}")
+if(NOT "${code}" STREQUAL "${EXPECTED_CODE}")
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECTED_CODE}${report}")
+endif()
+if(DEFINED EXPECTED_STDERR AND NOT "${err}" MATCHES "${EXPECTED_STDERR}")
+  message(FATAL_ERROR "stderr does not match '${EXPECTED_STDERR}'${report}")
+endif()
+if(DEFINED EXPECTED_STDOUT AND NOT "${out}" MATCHES "${EXPECTED_STDOUT}")
+  message(FATAL_ERROR "stdout does not match '${EXPECTED_STDOUT}'${report}")
+endif()

@@ -1,0 +1,35 @@
+#include "engine/physics/CharacterMover.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlaneMapping.h"
+#include "engine/time/Time.h"
+
+namespace engine::physics {
+
+bool CharacterMover::Move(const Vector3& delta) {
+    if (!IsActiveAndEnabled())
+        return false;
+    Transform& transform = GetTransform();
+    const Vector3 start = transform.GetPosition();
+    Vector2 end = ToPlane(start) + ToPlane(delta);
+    blocked_ = false;
+    if (const PhysicsWorld* world = PhysicsWorld::Current()) {
+        end = world->SlideCircle(ToPlane(start), ToPlane(delta), radius_, collisionMask_, &GetObject(),
+                                 blocked_);
+    }
+    const Vector3 finish = FromPlane(end, start.y + delta.y);
+    transform.SetPosition(finish);
+    // The hero's speed already includes the game speed, so its moves are measured on real time.
+    const float frameTime = Time::UnscaledDeltaTime();
+    velocity_ = frameTime > 0.0f ? (finish - start) / frameTime : Vector3::Zero();
+    return blocked_;
+}
+
+void CharacterMover::OnDisable() {
+    velocity_ = Vector3::Zero();
+    blocked_ = false;
+}
+
+}  // namespace engine::physics

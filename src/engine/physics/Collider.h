@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/Footprint.h"
+
+class b2Body;
+
+namespace engine::physics {
+
+class PhysicsWorld;
+class TriggerVolume;
+
+// A shape on the ground plane attached to a scene object. It follows the object's world position (x and
+// z) and its turn about y. While active and enabled it lives in the current physics world as a Box2D
+// body; disabling, deactivating or destroying it takes the body out.
+class Collider : public Component {
+public:
+    Collider() = default;
+    // A copy takes the settings only; it joins a physics world when it is enabled itself.
+    Collider(const Collider& other);
+    ~Collider() override;
+
+    // Offset of the shape's centre in the object's local space; its height (y) is ignored.
+    const Vector3& GetCenter() const { return center_; }
+    void SetCenter(const Vector3& center);
+
+    // Whether the shape stops character movers.
+    virtual bool IsSolid() const = 0;
+    // The outline around the centre, for the object's scale on the plane (x and z).
+    virtual Footprint GetFootprint(Vector2 planarScale) const = 0;
+
+    virtual TriggerVolume* AsTriggerVolume() { return nullptr; }
+    // Whether the shape is in a physics world now.
+    bool IsRegistered() const { return body_ != nullptr; }
+
+protected:
+    // Settings that change the outline or its kind call this, so the world rebuilds the shape.
+    void OnShapeChanged();
+    // Takes the collider out of its world at once, dropping its waiting reports. Destructors of derived
+    // classes call it while the object is still of their type; the world normally does this on disable.
+    void LeavePhysicsWorld();
+
+    void OnEnable() final;
+    void OnDisable() final;
+    void OnDestroy() final;
+
+private:
+    friend class PhysicsWorld;
+
+    Vector3 center_{};
+
+    // Kept by the physics world.
+    PhysicsWorld* world_ = nullptr;  // the world that knows this collider, registered or not
+    b2Body* body_ = nullptr;
+    uint32_t id_ = 0;   // order of registration, for stable reports
+    size_t index_ = 0;  // place in the world's list of registered colliders
+    Vector2 builtScale_{1.0f, 1.0f};
+    Vector2 syncedPosition_{};
+    float syncedAngle_ = 0.0f;
+};
+
+}  // namespace engine::physics

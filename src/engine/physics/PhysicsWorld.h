@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/physics/TriggerPairTracker.h"
+
+class b2World;
+class b2Fixture;
+
+namespace engine {
+class SceneObject;
+}
+
+namespace engine::physics {
+
+class Collider;
+
+// Whether a query sees trigger volumes.
+enum class TriggerQuery { Include, Ignore };
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vector3 point;   // at the ray's height
+    Vector3 normal;  // on the plane
+    float distance = 0.0f;
+};
+
+// The ground-plane physics of the game on a Box2D world without gravity. Colliders join the current
+// world while they are active and enabled (a world made after the level adopts the ones already
+// enabled). Each step follows the colliders' objects, steps Box2D (whose contacts track which trigger
+// volumes overlap), turns the changes into enters and leaves and delivers them after that. Queries see the
+// colliders where the last step (or SyncTransforms) left them.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The newest live world; the one colliders join.
+    static PhysicsWorld* Current() { return current_; }
+
+    // One fixed step of the frame loop, on real time. Nothing on the plane moves by itself (volumes
+    // follow their objects, Body integrates heights in its own fixed update), so Box2D only updates its
+    // contacts and the step's length matters to the caller alone.
+    void Step(float fixedDeltaTime);
+    // Moves every registered collider to its object's pose now.
+    void SyncTransforms();
+
+    // Colliders on a layer of `mask` whose shapes touch the circle of `radius` around `centre` on the
+    // plane, in the order they joined the world.
+    std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius,
+                                         LayerMask mask = LayerMask::Everything(),
+                                         TriggerQuery triggers = TriggerQuery::Include) const;
+    // The nearest collider on a layer of `mask` along the ray's direction on the plane, within
+    // `maxDistance`. A ray that starts inside a shape does not hit that shape.
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                      LayerMask mask = LayerMask::Everything(),
+                                      TriggerQuery triggers = TriggerQuery::Include) const;
+    // Moves a circle of `radius` from `from` by `delta` on the plane, sliding along the solid colliders
+    // on a layer of `mask` that belong neither to `ignored` nor to its descendants. Sets `blocked` when
+    // a collider took part of the move. Long moves go in short steps, so thin walls hold.
+    Vector2 SlideCircle(Vector2 from, Vector2 delta, float radius, LayerMask mask, const SceneObject* ignored,
+                        bool& blocked) const;
+
+    size_t ColliderCount() const { return colliders_.size(); }
+    // Directed pairs (a volume that reacts to another) overlapping after the last step.
+    size_t TriggerPairCount() const { return pairs_.PairCount(); }
+
+    // What becomes of reports still waiting when a collider goes away.
+    enum class PendingReports { Deliver, Drop };
+
+private:
+    friend class Collider;
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Forget(Collider& collider, PendingReports pending);
+    void RebuildShape(Collider& collider);
+    void AdoptEnabledColliders();
+
+    void CreateBody(Collider& collider);
+    void BuildFixtures(Collider& collider, Vector2 planarScale);
+    void SyncCollider(Collider& collider);
+    void CollectOverlaps();
+    void DeliverPending();
+    static void Deliver(const TriggerReport& report);
+
+    // Collects the registered colliders' fixtures whose bounds touch [lower, upper].
+    void QueryFixtures(Vector2 lower, Vector2 upper, std::vector<b2Fixture*>& found) const;
+    Vector2 PushOutOfSolids(Vector2 centre, float radius, LayerMask mask, const SceneObject* ignored) const;
+    static Collider& ColliderOf(b2Fixture& fixture);
+
+    std::unique_ptr<b2World> world_;
+    std::vector<Collider*> colliders_;     // registered now
+    std::unordered_set<Collider*> known_;  // every collider whose world_ is this one
+    TriggerPairTracker pairs_;
+    std::vector<TriggerReport> pending_;
+    uint32_t nextId_ = 1;
+
+    static inline PhysicsWorld* current_ = nullptr;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,43 @@
+#include "engine/physics/TriggerVolume.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/TriggerListener.h"
+
+namespace engine::physics {
+
+void TriggerVolume::SetTrigger(bool isTrigger) {
+    if (isTrigger_ == isTrigger)
+        return;
+    isTrigger_ = isTrigger;
+    OnShapeChanged();
+}
+
+bool TriggerVolume::ReactsTo(const TriggerVolume& other) const {
+    const SceneObject& object = other.GetObject();
+    if (!reactsTo_.Contains(object.GetLayer()))
+        return false;
+    return tagFilter_.empty() ||
+           std::any_of(tagFilter_.begin(), tagFilter_.end(),
+                       [&object](const std::string& tag) { return object.CompareTag(tag); });
+}
+
+void TriggerVolume::Report(TriggerVolume& other, bool entered) {
+    (entered ? onTriggerEnter : onTriggerExit).Invoke(other);
+    for (Component* component : GetObject().GetAllComponents()) {
+        // A listener may destroy another one or this volume while it runs.
+        if (!IsAlive())
+            return;
+        auto* listener = dynamic_cast<ITriggerListener*>(component);
+        if (listener == nullptr || !component->IsAlive())
+            continue;
+        if (entered) {
+            listener->OnTriggerEnter(other);
+        } else {
+            listener->OnTriggerExit(other);
+        }
+    }
+}
+
+}  // namespace engine::physics

@@ -96,6 +96,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 return {std::nullopt, "--size needs WIDTHxHEIGHT in pixels, each from 1 to " +
                                           std::to_string(kMaximumPixelSize) + " (for example 1280x720)"};
             }
+        } else if (flag == "--open-dialog") {
+            if (!value(options.openDialog) ||
+                (options.openDialog != "settings" && options.openDialog != "levelup")) {
+                return {std::nullopt, "--open-dialog needs 'settings' or 'levelup'"};
+            }
         } else {
             return {std::nullopt, "unknown option '" + flag + "'"};
         }
@@ -121,6 +126,8 @@ std::string UsageText() {
            "                      frame to FILE as a PNG and quit\n"
            "  --frames N          how many frames a screenshot run renders first (default 60)\n"
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
+           "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog as soon as\n"
+           "                      the game has loaded (for screenshots of the dialogs)\n"
            "\n"
            "Without --headless or --screenshot the game opens a window; when no display is\n"
            "available it says so and runs headless instead.\n";

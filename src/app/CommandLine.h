@@ -27,6 +27,7 @@ struct LaunchOptions {
     std::string screenshotFile;  // when set: render offscreen, write this PNG and quit
     int frames = kDefaultScreenshotFrames;
     PixelSize size = kDefaultSize;  // of the window, or of the screenshot
+    std::string openDialog;         // developer aid: "settings" or "levelup", opened once loading is done
 };
 
 struct ParseResult {

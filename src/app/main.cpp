@@ -18,7 +18,11 @@
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "game/LoadingManager.h"
+#include "idle/LevelUpPopup.h"
+#include "idle/SettingsPopup.h"
 
 namespace {
 
@@ -35,6 +39,21 @@ std::shared_ptr<const crownfield::LevelData> LoadLevelOrExplain() {
                      levelName.c_str(), loaded.errors.size());
     }
     return loaded.level;
+}
+
+// The developer's --open-dialog: the dialog opens at once in the first frame after loading is done.
+void OpenDialogAfterLoading(engine::Engine& engine, const std::string& dialog) {
+    if (dialog.empty())
+        return;
+    engine.AddFrameStartHook([dialog, opened = false](float) mutable {
+        if (opened || !crownfield::LoadingManager::IsDone())
+            return;
+        opened = true;
+        if (dialog == "settings" && crownfield::SettingsPopup::Instance() != nullptr)
+            crownfield::SettingsPopup::Instance()->Show(true);
+        if (dialog == "levelup" && crownfield::LevelUpPopup::Instance() != nullptr)
+            crownfield::LevelUpPopup::Instance()->Show(true);
+    });
 }
 
 int RunHeadless(engine::Engine& engine, double seconds) {
@@ -120,6 +139,7 @@ int RunGame(const crownfield::LaunchOptions& options) {
     // Pictures shared by the interface and the renderer; headless runs keep them on the CPU only.
     engine::render::TextureStore textures;
     engine::render::TextureStore::SetCurrent(&textures);
+    engine::ui::IconLibrary icons(textures);
     int result = 0;
     {
         engine::InputCollector input;
@@ -134,9 +154,9 @@ int RunGame(const crownfield::LaunchOptions& options) {
         if (options.seed)
             engine.GetWorld().Scenes().SetSeed(*options.seed);
         crownfield::RegisterGameScenes(engine.GetWorld(), level);
-        // Straight into the game scene, so the first frame shows the level; the loading scene (which
-        // hands over to the game scene) becomes the start once it has its fade.
-        engine.GetWorld().Scenes().LoadScene(crownfield::kGameSceneIndex);
+        // The loading scene brings in the game scene behind its fade.
+        engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
+        OpenDialogAfterLoading(engine, options.openDialog);
         result = RunFrontend(engine, input, ui, options);
         engine.Shutdown();
     }

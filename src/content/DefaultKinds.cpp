@@ -3,11 +3,16 @@
 #include "content/CameraBuilder.h"
 #include "content/CanvasBuilder.h"
 #include "content/DirectionalLightBuilder.h"
+#include "content/EconomyBuilder.h"
 #include "content/FlagBuilder.h"
+#include "content/GameManagerBuilder.h"
+#include "content/HeadsUpBuilder.h"
 #include "content/LabelBuilder.h"
 #include "content/LandTileBuilder.h"
+#include "content/LevelUpDialogBuilder.h"
 #include "content/PanelBuilder.h"
 #include "content/RockBuilder.h"
+#include "content/SettingsDialogBuilder.h"
 #include "content/TreeBuilder.h"
 
 namespace crownfield {
@@ -27,6 +32,12 @@ KindRegistry DefaultKinds() {
     kinds.Register<CanvasBuilder>("canvas");
     kinds.Register<PanelBuilder>("panel");
     kinds.Register<LabelBuilder>("label");
+    kinds.Register<HeadsUpBuilder>("headsUp");
+    kinds.Register<LevelUpDialogBuilder>("levelUpDialog");
+    kinds.Register<SettingsDialogBuilder>("settingsDialog");
+    // The economy and the game flow.
+    kinds.Register<EconomyBuilder>("economy");
+    kinds.Register<GameManagerBuilder>("gameManager");
     return kinds;
 }
 

@@ -16,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+#include "game/LoadingManager.h"
+#include "idle/EconomyScene.h"
 
 namespace crownfield {
 namespace {
@@ -32,7 +34,8 @@ protected:
         ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
         RegisterGameScenes(world(), loaded.level);
         world().Scenes().LoadScene(kLoadingSceneIndex);
-        for (int frame = 0; frame < 3; ++frame)
+        engine.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < 300 && !LoadingManager::IsDone(); ++frame)
             engine.Step(1.0f / 60.0f);
         ASSERT_NE(world().Scenes().GetActiveScene(), nullptr);
         ASSERT_EQ(world().Scenes().GetActiveScene()->GetBuildIndex(), kGameSceneIndex);
@@ -61,6 +64,8 @@ protected:
         return static_cast<TileDirection>((static_cast<int>(direction) + 2) % 4);
     }
 
+    // The game's save record and settings go to a folder of the test's own.
+    IdleFramework::testing::ScopedDataFolder data;
     engine::Engine engine;
 };
 

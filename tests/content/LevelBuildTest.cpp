@@ -5,9 +5,9 @@
 #include "TestKinds.h"
 #include "content/GameScenes.h"
 #include "content/LevelLoader.h"
-#include "content/LoadingScreen.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
+#include "game/LoadingManager.h"
 
 namespace crownfield {
 namespace {
@@ -100,13 +100,15 @@ TEST_F(LevelBuildTest, EachLoadOfTheGameSceneBuildsAFreshCopy) {
 TEST_F(LevelBuildTest, TheLoadingSceneHandsOverToTheGameScene) {
     RegisterGameScenes(engine.GetWorld(), Load(kRowOfThree));
     engine.GetWorld().Scenes().LoadScene(kLoadingSceneIndex);
-    EXPECT_NE(engine.GetWorld().FindObjectOfType<LoadingScreen>(), nullptr);
-    for (int frame = 0; frame < 4; ++frame)
+    EXPECT_NE(engine.GetWorld().FindObjectOfType<LoadingManager>(), nullptr);
+    engine.Step(1.0f / 60.0f);
+    for (int frame = 0; frame < 300 && !LoadingManager::IsDone(); ++frame)
         engine.Step(1.0f / 60.0f);
+    ASSERT_TRUE(LoadingManager::IsDone());
     engine::Scene* active = engine.GetWorld().Scenes().GetActiveScene();
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->GetBuildIndex(), kGameSceneIndex);
-    EXPECT_EQ(engine.GetWorld().FindObjectOfType<LoadingScreen>(), nullptr);
+    EXPECT_EQ(engine.GetWorld().Scenes().GetSceneByBuildIndex(kLoadingSceneIndex), nullptr);
     EXPECT_EQ(engine.GetWorld().FindObjectsOfType<Plot>().size(), 3u);
 }
 

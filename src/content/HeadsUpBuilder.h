@@ -1,0 +1,18 @@
+#pragma once
+
+#include "content/PrefabBuilder.h"
+
+namespace crownfield {
+
+// "headsUp": the heads-up display on its canvas: the money bar (top left, under the title), the level
+// display that turns into the level-up button (top centre), the settings button (top right) and the
+// flying currency icon. The idle manager's onLevelUp shows the level-up button.
+//   id        in the space "interface"
+//   economy   the economy entry it shows
+class HeadsUpBuilder : public PrefabBuilder {
+public:
+    static constexpr const char* kIdSpace = "interface";
+    BuildStep Read(LevelNode& entry) const override;
+};
+
+}  // namespace crownfield

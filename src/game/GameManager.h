@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Vector3.h"
+#include "engine/render/CameraRig.h"
+#include "game/ImpactFeedbackType.h"
+#include "idle/Amount.h"
+#include "idle/InterfaceManager.h"
+
+namespace crownfield {
+
+class PlayerController;
+class StyleData;
+
+// The game scene's hub: the hero, the interface manager, the player's style for captured land, the
+// resource drop point and the global multipliers of tile unlock costs. On the first launch it grants the
+// starting currencies; it plays the combined impact feedback (a camera shake and a haptic pulse).
+//
+// A launch counts as the first while the settings store's "onboarding" flag is 1 or absent, and also
+// while no save record exists yet: a game that stopped before its first save gets the grant again.
+class GameManager : public engine::Component {
+public:
+    static constexpr const char* ONBOARDING_KEY = "onboarding";
+
+    static GameManager* Instance() { return instance_.Get(); }
+    int ExecutionOrder() const override;
+
+    // The hero's PlayerController (kept as a component, since the player code sits above this one).
+    void SetPlayer(engine::Component* player) { player_ = player; }
+    template <class T = PlayerController>
+    T* Player() const {
+        return dynamic_cast<T*>(player_.Get());
+    }
+    IdleFramework::InterfaceManager* InterfaceManager() const { return interfaceManager_.Get(); }
+    void SetInterfaceManager(IdleFramework::InterfaceManager* manager) { interfaceManager_ = manager; }
+    const std::shared_ptr<StyleData>& MainStyle() const { return mainStyle_; }
+    void SetMainStyle(std::shared_ptr<StyleData> style) { mainStyle_ = std::move(style); }
+    void SetMainResourceDeliveryPosition(engine::SceneObject* position) {
+        mainResourceDeliveryPosition_ = position;
+    }
+    // The drop point's current world position; the origin without one.
+    engine::Vector3 MainResourceDeliveryPosition() const;
+    void AddStartingCurrency(IdleFramework::Amount amount) {
+        startingCurrencies_.push_back(std::move(amount));
+    }
+    const std::vector<IdleFramework::Amount>& StartingCurrencies() const { return startingCurrencies_; }
+
+    float globalCostMultiplier = 1.0f;
+    float globalTilesMultiplier = 1.0f;
+
+    // Shakes the cameras at `target` (when an impulse source sits on this object) and asks for a haptic
+    // pulse.
+    void ImpactFeedback(ImpactFeedbackType type, const engine::SceneObject& target);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    bool IsFirstLaunch() const;
+    void GrantStartingCurrencies();
+
+    static inline engine::Handle<GameManager> instance_;
+
+    engine::Handle<engine::Component> player_;
+    engine::Handle<IdleFramework::InterfaceManager> interfaceManager_;
+    std::shared_ptr<StyleData> mainStyle_;
+    engine::Handle<engine::SceneObject> mainResourceDeliveryPosition_;
+    std::vector<IdleFramework::Amount> startingCurrencies_;
+    engine::Handle<engine::render::ImpulseSource> impulseSource_;
+};
+
+}  // namespace crownfield

@@ -1,0 +1,19 @@
+#include "game/TypeName.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace crownfield {
+
+std::string ShortTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    const size_t lastScope = name.rfind("::");
+    return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
+}
+
+}  // namespace crownfield

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "idle/PopupController.h"
+
+namespace crownfield {
+
+// The level-up dialog, opened from the heads-up level-up button. Its closing confirms the level that is
+// waiting: when it starts to hide, the button goes and the idle manager raises the level.
+class LevelUpPopup : public PopupController<LevelUpPopup> {
+public:
+    // Raised when the closing confirms a locked level, just before the level rises. The level binds the
+    // level reward here rather than to the idle manager's onLevelUp, which is raised again after a load
+    // that restored a lock and would pay the same level twice.
+    engine::Event<> onLevelConfirmed;
+
+protected:
+    void OnWillHide() override;
+};
+
+}  // namespace crownfield

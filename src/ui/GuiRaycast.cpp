@@ -1,0 +1,42 @@
+#include "ui/GuiRaycast.h"
+
+#include "engine/platform/Log.h"
+
+namespace crownfield::GuiRaycast {
+
+namespace {
+
+constexpr size_t kResultCapacity = 10;
+
+std::vector<engine::ui::RaycastResult>& SharedResults() {
+    static std::vector<engine::ui::RaycastResult> results = [] {
+        std::vector<engine::ui::RaycastResult> list;
+        list.reserve(kResultCapacity);
+        return list;
+    }();
+    return results;
+}
+
+}  // namespace
+
+const std::vector<engine::ui::RaycastResult>& RaycastGui(engine::Vector2 screenPosition,
+                                                         engine::LayerMask mask) {
+    std::vector<engine::ui::RaycastResult>& results = SharedResults();
+    results.clear();
+    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (events == nullptr) {
+        engine::Log::Error(NO_EVENT_SYSTEM_ERROR);
+        return results;
+    }
+    for (const engine::ui::RaycastResult& hit : events->RaycastAll(screenPosition)) {
+        if (mask.Contains(hit.layer))
+            results.push_back(hit);
+    }
+    return results;
+}
+
+bool PointOverGui(engine::Vector2 screenPosition, engine::LayerMask mask) {
+    return !RaycastGui(screenPosition, mask).empty();
+}
+
+}  // namespace crownfield::GuiRaycast

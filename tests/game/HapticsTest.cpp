@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "GameTestSupport.h"
+#include "engine/platform/LogCapture.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/HapticsManager.h"
+#include "game/HapticsToggleButton.h"
+#include "idle/EconomyScene.h"
+
+namespace crownfield {
+namespace {
+
+using IdleFramework::testing::ScopedDataFolder;
+
+// One run of the game with the settings dialog's haptics switch.
+class GameRun {
+public:
+    GameRun() {
+        engine::SceneObject& switchObject = engine.GetWorld().CreateObject("Haptics Switch");
+        switchObject.SetActive(false);
+        button = &switchObject.AddComponent<engine::ui::Button>();
+        toggle = &switchObject.AddComponent<HapticsToggleButton>();
+        toggle->SetButton(button);
+        for (auto [name, image] : {std::pair{"On", &toggleOn},
+                                   {"Off", &toggleOff},
+                                   {"Icon On", &iconOn},
+                                   {"Icon Off", &iconOff}}) {
+            *image = &engine.GetWorld().CreateObject(name, &switchObject).AddComponent<engine::ui::Image>();
+        }
+        toggle->SetToggleOn(toggleOn);
+        toggle->SetToggleOff(toggleOff);
+        toggle->SetIconOn(iconOn);
+        toggle->SetIconOff(iconOff);
+        switchObject.SetActive(true);
+        testing::StepFrames(engine, 1);
+    }
+    bool ShowsOn() const { return toggleOn->IsEnabled() && iconOn->IsEnabled(); }
+    bool ShowsOff() const { return toggleOff->IsEnabled() && iconOff->IsEnabled(); }
+
+    engine::Engine engine;
+    engine::ui::Button* button = nullptr;
+    HapticsToggleButton* toggle = nullptr;
+    engine::ui::Image* toggleOn = nullptr;
+    engine::ui::Image* toggleOff = nullptr;
+    engine::ui::Image* iconOn = nullptr;
+    engine::ui::Image* iconOff = nullptr;
+};
+
+TEST(Haptics, AreOnAtTheFirstLaunchAndTheSwitchShowsIt) {
+    ScopedDataFolder data;
+    testing::ScopedCountingHaptics haptics;
+    GameRun run;
+    EXPECT_TRUE(run.toggle->IsOn());
+    EXPECT_TRUE(run.ShowsOn());
+    EXPECT_FALSE(run.toggleOff->IsEnabled());
+    EXPECT_FALSE(run.iconOff->IsEnabled());
+
+    HapticsManager::DefaultFeedback();
+    HapticsManager::ImpactFeedback(ImpactFeedbackType::Building);
+    EXPECT_EQ(haptics.Pulses(), 2);
+}
+
+TEST(Haptics, TurnedOffStayOffAfterARestart) {
+    ScopedDataFolder data;
+    testing::ScopedCountingHaptics haptics;
+    {
+        GameRun first;
+        first.button->Press();
+        EXPECT_FALSE(first.toggle->IsOn());
+        EXPECT_TRUE(first.ShowsOff());
+        EXPECT_FALSE(first.toggleOn->IsEnabled());
+        EXPECT_EQ(engine::SettingsStore::Current()->GetInt(HapticsManager::HAPTICS_ENABLED_KEY, -1), 0);
+    }
+    GameRun second;
+    EXPECT_FALSE(second.toggle->IsOn());
+    EXPECT_TRUE(second.ShowsOff());
+    for (auto feedback :
+         {&HapticsManager::ButtonFeedback, &HapticsManager::DefaultFeedback, &HapticsManager::DamageFeedback})
+        feedback();
+    HapticsManager::ImpactFeedback(ImpactFeedbackType::Mining);
+    EXPECT_EQ(haptics.Pulses(), 0);
+
+    second.button->Press();
+    HapticsManager::DefaultFeedback();
+    EXPECT_EQ(haptics.Pulses(), 1) << "switched back on";
+}
+
+TEST(Haptics, WritingTheSameValueStoresNothing) {
+    ScopedDataFolder data;
+    engine::Engine engine;
+    HapticsManager* haptics = HapticsManager::Instance();
+    ASSERT_NE(haptics, nullptr);
+    engine::SettingsStore& store = *engine::SettingsStore::Current();
+
+    haptics->SetHapticsEnabled(true);
+    EXPECT_FALSE(store.HasKey(HapticsManager::HAPTICS_ENABLED_KEY)) << "already on: nothing to store";
+    haptics->SetHapticsEnabled(false);
+    ASSERT_TRUE(store.Flush());
+    haptics->SetHapticsEnabled(false);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
+
+TEST(Haptics, TheDesktopBackEndLogsEachPulseAtDebugLevel) {
+    engine::LogCapture log;
+    const engine::LogLevel previous = engine::Log::MinimumLevel();
+    engine::Log::SetMinimumLevel(engine::LogLevel::Debug);
+    LoggingHapticsBackend().MediumImpact();
+    engine::Log::SetMinimumLevel(previous);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "[Haptics] medium impact"));
+}
+
+}  // namespace
+}  // namespace crownfield

@@ -12,12 +12,16 @@
 #include "app/ScreenshotRunner.h"
 #include "content/DefaultLevel.h"
 #include "content/GameScenes.h"
+#include "content/WalkableTileField.h"
 #include "engine/input/InputCollector.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsInstall.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
@@ -151,6 +155,10 @@ int RunGame(const crownfield::LaunchOptions& options) {
             ui.ProcessInput(input.Snapshot());
         });
         engine.AddFrameEndHook([&settings](float) { settings.Flush(); });
+        // The ground-plane physics, and the walkable surface the level's tiles join, stepped on game time.
+        engine::physics::InstallPhysics(engine);
+        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings());
+        engine.AddFrameStartHook([&navigation](float) { navigation.Update(engine::Time::DeltaTime()); });
         if (options.seed)
             engine.GetWorld().Scenes().SetSeed(*options.seed);
         crownfield::RegisterGameScenes(engine.GetWorld(), level);

@@ -2,10 +2,13 @@
 
 #include <optional>
 
+#include "content/HeroBuilder.h"
 #include "content/Placement.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraFollow.h"
 
 namespace crownfield {
 
@@ -19,6 +22,8 @@ struct CameraSettings {
     float farClip = 500.0f;
     std::optional<engine::Color> clearColor;
     bool main = true;
+    std::optional<LevelReference> follow;
+    float followSmoothTime = 0.2f;
 };
 
 engine::Quaternion ReadAim(LevelNode& entry, const engine::Vector3& position) {
@@ -45,6 +50,10 @@ CameraSettings ReadCamera(LevelNode& entry) {
     if (entry.Has("clearColor"))
         settings.clearColor = entry.RequireColor("clearColor");
     settings.main = entry.OptionalBool("main", true);
+    settings.follow = entry.OptionalReference("follow", HeroBuilder::kIdSpace);
+    settings.followSmoothTime = entry.OptionalFloat("followSmoothTime", settings.followSmoothTime);
+    if (settings.followSmoothTime < 0.0f)
+        entry.Error("followSmoothTime", "must not be negative");
     return settings;
 }
 
@@ -64,6 +73,18 @@ BuildStep CameraBuilder::Read(LevelNode& entry) const {
         camera.SetFarClip(settings.farClip);
         if (settings.clearColor)
             camera.SetClearColor(*settings.clearColor);
+        if (settings.follow) {
+            auto& follow = object.AddComponent<engine::render::CameraFollow>();
+            follow.SetSmoothTime(settings.followSmoothTime);
+            const engine::Handle<engine::render::CameraFollow> handle(&follow);
+            context.Link(*settings.follow,
+                         [handle, position = settings.position](engine::SceneObject& target) {
+                             if (!handle)
+                                 return;
+                             handle->SetTarget(&target);
+                             handle->SetOffset(position - target.GetTransform().GetPosition());
+                         });
+        }
         return &object;
     };
 }

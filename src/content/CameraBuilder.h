@@ -9,6 +9,9 @@ namespace crownfield {
 //   nearClip, farClip   (defaults 0.3 and 500; far beyond near)
 //   clearColor    optional sky colour
 //   main          tagged "MainCamera" (default true)
+//   follow        optional: the hero entry the camera follows, keeping the offset it is placed at from
+//                 the hero's starting point
+//   followSmoothTime   seconds to close most of the gap to the hero (default 0.2)
 class CameraBuilder : public PrefabBuilder {
 public:
     BuildStep Read(LevelNode& entry) const override;

@@ -2,11 +2,14 @@
 
 #include "content/CameraBuilder.h"
 #include "content/CanvasBuilder.h"
+#include "content/CollectibleBuilder.h"
 #include "content/DirectionalLightBuilder.h"
 #include "content/EconomyBuilder.h"
 #include "content/FlagBuilder.h"
 #include "content/GameManagerBuilder.h"
 #include "content/HeadsUpBuilder.h"
+#include "content/HeroBuilder.h"
+#include "content/InteractionZoneBuilder.h"
 #include "content/LabelBuilder.h"
 #include "content/LandTileBuilder.h"
 #include "content/LevelUpDialogBuilder.h"
@@ -14,6 +17,7 @@
 #include "content/RockBuilder.h"
 #include "content/SettingsDialogBuilder.h"
 #include "content/TreeBuilder.h"
+#include "content/WalkableSurfaceBuilder.h"
 
 namespace crownfield {
 
@@ -21,6 +25,7 @@ KindRegistry DefaultKinds() {
     KindRegistry kinds;
     // The map.
     kinds.Register<LandTileBuilder>("landTile");
+    kinds.Register<WalkableSurfaceBuilder>("walkableSurface");
     // Decorations.
     kinds.Register<TreeBuilder>("tree");
     kinds.Register<RockBuilder>("rock");
@@ -38,6 +43,10 @@ KindRegistry DefaultKinds() {
     // The economy and the game flow.
     kinds.Register<EconomyBuilder>("economy");
     kinds.Register<GameManagerBuilder>("gameManager");
+    // The hero, the things it picks up and the zones it stands in.
+    kinds.Register<HeroBuilder>("hero");
+    kinds.Register<CollectibleBuilder>("collectible");
+    kinds.Register<InteractionZoneBuilder>("interactionZone");
     return kinds;
 }
 

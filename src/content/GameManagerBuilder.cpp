@@ -4,11 +4,13 @@
 
 #include "content/EconomyBuilder.h"
 #include "content/HeadsUpBuilder.h"
+#include "content/HeroBuilder.h"
 #include "content/Placement.h"
 #include "engine/core/Handle.h"
 #include "engine/render/CameraRig.h"
 #include "game/GameManager.h"
 #include "idle/IdleManager.h"
+#include "player/PlayerController.h"
 
 namespace crownfield {
 
@@ -16,6 +18,7 @@ BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
     const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
     const std::optional<LevelReference> interface =
         entry.OptionalReference("interface", HeadsUpBuilder::kIdSpace);
+    const std::optional<LevelReference> hero = entry.OptionalReference("hero", HeroBuilder::kIdSpace);
     const float startingMoney = entry.OptionalFloat("startingMoney", 100.0f);
     const float costMultiplier = ReadPositive(entry, "globalCostMultiplier", 1.0f);
     const float tilesMultiplier = ReadPositive(entry, "globalTilesMultiplier", 1.0f);
@@ -36,6 +39,12 @@ BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
             context.Link(*interface, [handle](engine::SceneObject& hud) {
                 if (handle)
                     handle->SetInterfaceManager(hud.GetComponent<IdleFramework::InterfaceManager>());
+            });
+        }
+        if (hero) {
+            context.Link(*hero, [handle](engine::SceneObject& heroObject) {
+                if (handle)
+                    handle->SetPlayer(heroObject.GetComponent<PlayerController>());
             });
         }
         return &object;

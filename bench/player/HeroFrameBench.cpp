@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "content/DefaultLevel.h"
+#include "content/GameScenes.h"
+#include "content/WalkableTileField.h"
+#include "engine/input/InputCollector.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/physics/PhysicsInstall.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SettingsStore.h"
+#include "engine/runtime/Engine.h"
+#include "engine/time/Time.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kTouchX = 640.0f;
+constexpr float kTouchY = 300.0f;
+
+// One frame of the default level, wired as the game wires it (input and interface, physics, navigation),
+// while a finger circles the joystick so the hero keeps walking, turning, animating and bumping into the
+// field's edges.
+void BM_DefaultLevelFrameWithTheHeroWalking(benchmark::State& state) {
+    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "crownfield-hero-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::SetCurrent(folder);
+    engine::SettingsStore settings(folder);
+    engine::SettingsStore::SetCurrent(&settings);
+    {
+        auto loaded = crownfield::LoadDefaultLevel();
+        engine::InputCollector input;
+        engine::Engine engine;
+        engine::ui::UiSystem ui(engine.GetWorld());
+        engine.AddFrameStartHook([&](float) {
+            input.BeginFrame();
+            ui.ProcessInput(input.Snapshot());
+        });
+        engine::physics::InstallPhysics(engine);
+        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings());
+        engine.AddFrameStartHook([&](float) { navigation.Update(engine::Time::DeltaTime()); });
+        crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
+        engine.GetWorld().Scenes().LoadScene(crownfield::kGameSceneIndex);
+        engine.Step(kFrame);
+        input.TouchDown(1, kTouchX, kTouchY);
+        engine.Step(kFrame);
+        float angle = 0.0f;
+        for (auto _ : state) {
+            angle += 0.02f;
+            input.TouchMove(1, kTouchX + 60.0f * std::cos(angle), kTouchY + 60.0f * std::sin(angle));
+            engine.Step(kFrame);
+        }
+        engine.Shutdown();
+    }
+    engine::SettingsStore::SetCurrent(nullptr);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DefaultLevelFrameWithTheHeroWalking)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "content/LandTile.h"
+#include "engine/core/Component.h"
+#include "engine/navigation/NavigationSurfaceSettings.h"
+
+namespace crownfield {
+
+// Makes the level's land tiles the ground the characters stand on: every tile joins the walkable surface
+// of the navigation system, and each tile side without a neighbour gets a blocker, so nothing walks off
+// the field. Done once at creation, for the tiles of the scene; destroyed with the scene, it takes its
+// tiles out of the surface again.
+//
+// Navigation tiles lie on a grid from the world origin, while the land tiles are centred on whole
+// coordinates; each land tile is therefore made of the four navigation tiles of half its size around
+// its centre, and the surface is built with half-tile navigation tiles (SurfaceSettings).
+class WalkableTileField : public engine::Component {
+public:
+    // Thickness and height of the blockers along the open edges.
+    static constexpr float EDGE_THICKNESS = 0.1f;
+    static constexpr float EDGE_HEIGHT = 1.0f;
+
+    // The navigation surface settings for land tiles of `landTileSize`, with the clearance of the game's
+    // small characters.
+    static engine::navigation::NavigationSurfaceSettings SurfaceSettings(float landTileSize = 1.0f);
+
+    // The distance between the centres of neighbouring land tiles.
+    float landTileSize = 1.0f;
+
+    size_t EdgeCount() const { return edgeCount_; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void AddToSurface(const std::vector<LandTile*>& tiles);
+    void WallOpenEdges(const std::vector<LandTile*>& tiles);
+
+    std::vector<std::pair<int, int>> navigationTiles_;
+    size_t edgeCount_ = 0;
+};
+
+}  // namespace crownfield

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace crownfield {
+
+class InteractionTrigger;
+
+// Says whether the hero may use zones right now (false while it is dead). Implemented by a component on
+// the hero's object; zones find it through the game manager's hero and ask it while the hero stays.
+class IInteractionGate {
+public:
+    virtual ~IInteractionGate() = default;
+    virtual bool CanInteract(const InteractionTrigger& trigger) const = 0;
+};
+
+}  // namespace crownfield

@@ -1,0 +1,49 @@
+#include "interaction/TimerInteractionController.h"
+
+#include "engine/time/Time.h"
+#include "interaction/CriticallyDampedStep.h"
+
+namespace crownfield {
+
+float TimerInteractionController::CurrentTimeoutPercent() const {
+    const float range = maxTimeout - minTimeout;
+    if (range == 0.0f)
+        return 1.0f;
+    return (timeout_ - minTimeout) / range;
+}
+
+void TimerInteractionController::OnInteractionBegin() {
+    InteractionController::OnInteractionBegin();
+    timer_ = 0.0f;
+}
+
+void TimerInteractionController::OnInteraction() {
+    InteractionController::OnInteraction();
+    if (!CanStepInteraction()) {
+        EndInteraction();
+        return;
+    }
+    const float deltaTime = engine::Time::DeltaTime();
+    AdvanceTimeout(deltaTime);
+    if (timer_ >= maxTimeout - timeout_) {
+        timer_ = 0.0f;
+        OnStepInteraction();
+    } else {
+        timer_ += deltaTime;
+    }
+}
+
+void TimerInteractionController::OnInteractionEnd() {
+    InteractionController::OnInteractionEnd();
+    timeout_ = minTimeout;
+}
+
+void TimerInteractionController::AdvanceTimeout(float deltaTime) {
+    if (maxTimeout - timeout_ > ARRIVAL_MARGIN) {
+        timeout_ = CriticallyDampedStep(timeout_, maxTimeout, timeoutVelocity_, timeoutSmoothing, deltaTime);
+    } else {
+        timeout_ = maxTimeout;
+    }
+}
+
+}  // namespace crownfield

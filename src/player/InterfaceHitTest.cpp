@@ -1,0 +1,18 @@
+#include "player/InterfaceHitTest.h"
+
+#include "engine/ui/EventSystem.h"
+#include "ui/GuiRaycast.h"
+
+namespace crownfield {
+
+engine::LayerMask InterfaceLayers() {
+    return {engine::Layers::GetMask({"UI"})};
+}
+
+bool PointOverInterface(engine::Vector2 screenPoint, engine::LayerMask layers) {
+    if (engine::ui::EventSystem::Current() == nullptr)
+        return false;
+    return GuiRaycast::PointOverGui(screenPoint, layers);
+}
+
+}  // namespace crownfield

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "DefaultLevelGame.h"
+#include "engine/animation/ProceduralRig.h"
+#include "engine/animation/RigPart.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/CameraFade.h"
+#include "game/GameManager.h"
+#include "idle/IdleManager.h"
+#include "idle/InterfaceManager.h"
+#include "idle/UICurrencyController.h"
+#include "military/DamageableCharacter.h"
+#include "resources/CollectibleController.h"
+
+namespace crownfield {
+namespace {
+
+using testing::DefaultLevelGame;
+
+// Where the finger goes down: the open middle of the screen, below the heads-up display.
+constexpr engine::Vector2 kTouch{640.0f, 300.0f};
+constexpr float kDragPixels = 60.0f;
+
+class HeroOnTheDefaultLevel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(game.loadErrors, 0u);
+        ASSERT_NE(game.hero, nullptr);
+    }
+
+    CollectibleController* NearestCollectible() {
+        CollectibleController* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (CollectibleController* piece :
+             game.engine.GetWorld().FindObjectsOfType<CollectibleController>()) {
+            const float distance =
+                engine::Vector3::Distance(piece->GetTransform().GetPosition(), game.HeroPosition());
+            if (distance < best) {
+                best = distance;
+                nearest = piece;
+            }
+        }
+        return nearest;
+    }
+
+    // The finger offset that walks the hero towards `target` (screen up is the world's +z).
+    engine::Vector2 TowardsOnScreen(const engine::Vector3& target) const {
+        const engine::Vector3 way = target - game.HeroPosition();
+        const engine::Vector2 direction = engine::Vector2{way.x, way.z}.Normalized();
+        return kTouch + direction * kDragPixels;
+    }
+
+    DefaultLevelGame game;
+};
+
+TEST_F(HeroOnTheDefaultLevel, ADragWalksTheHeroOntoACoinAndTheBarShowsTheMoneyRise) {
+    IdleFramework::IdleManager* idle = IdleFramework::IdleManager::Instance();
+    ASSERT_NE(idle, nullptr);
+    IdleFramework::CurrencyController* money = idle->MainCurrency();
+    IdleFramework::InterfaceManager* hud = GameManager::Instance()->InterfaceManager();
+    ASSERT_NE(hud, nullptr);
+    IdleFramework::UICurrencyController* bar = hud->GetMoney();
+    ASSERT_NE(bar, nullptr);
+    int icons = 0;
+    hud->onParticleAnimation.AddListener([&icons] { ++icons; });
+
+    game.StepSeconds(1.2f);  // coins on the ground cannot be picked up in their first second
+    CollectibleController* coin = NearestCollectible();
+    ASSERT_NE(coin, nullptr);
+    const engine::Handle<engine::SceneObject> coinObject(coin->GetObject());
+    const engine::Vector3 coinPosition = coin->GetTransform().GetPosition();
+    const float worth = coin->Amount().amount;
+    const float before = money->Amount();
+    EXPECT_FLOAT_EQ(bar->CurrentAmount(), before);
+    const engine::Vector3 start = game.HeroPosition();
+
+    game.Press(kTouch);
+    for (int frame = 0; frame < 10 * 60 && coinObject.IsAlive(); ++frame)
+        game.HoldAt(coinObject ? TowardsOnScreen(coinPosition) : kTouch);
+    game.Lift(TowardsOnScreen(coinPosition));
+    ASSERT_FALSE(coinObject.IsAlive()) << "the hero never reached the coin";
+    EXPECT_GT(engine::Vector3::Distance(game.HeroPosition(), start), 0.5f) << "the hero walked to it";
+
+    game.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(money->Amount(), before + worth);
+    EXPECT_FLOAT_EQ(bar->CurrentAmount(), before + worth) << "the bar shows the new amount";
+    EXPECT_GE(icons, 1) << "an icon flew to the bar";
+}
+
+TEST_F(HeroOnTheDefaultLevel, TheFieldsEdgesHoldTheHeroOnTheLand) {
+    const std::vector<engine::Vector2> ways = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+    for (const engine::Vector2 way : ways) {
+        SCOPED_TRACE(::testing::PrintToString(way.x) + ", " + ::testing::PrintToString(way.y));
+        game.Press(kTouch);
+        game.HoldAt(kTouch + way * kDragPixels);
+        game.StepSeconds(5.0f);
+        game.Lift(kTouch + way * kDragPixels);
+        const engine::Vector3 at = game.HeroPosition();
+        // The field spans -2.5 to 2.5 on both axes; the hero stops at its edge.
+        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 2.5f);
+        EXPECT_GT(std::abs(way.x != 0.0f ? at.x : at.z), 2.2f) << "it walked all the way to the edge";
+        game.hero->Move({0.0f, 0.0f, 0.0f});
+        game.StepSeconds(0.5f);
+    }
+}
+
+TEST_F(HeroOnTheDefaultLevel, TheTilesMakeTheWalkableSurface) {
+    engine::navigation::NavigationSurface& surface = game.navigation.Surface();
+    engine::Vector3 nearest;
+    EXPECT_TRUE(surface.FindNearestPoint({-2.0f, 0.0f, -2.0f}, 0.1f, nearest));
+    EXPECT_TRUE(surface.FindNearestPoint({2.3f, 0.0f, 2.3f}, 0.2f, nearest)) << "the far corner tile";
+    EXPECT_FALSE(surface.FindNearestPoint({4.0f, 0.0f, 0.0f}, 0.5f, nearest)) << "off the field";
+    std::vector<engine::Vector3> corners;
+    EXPECT_TRUE(surface.FindPath({-2.0f, 0.0f, -2.0f}, {2.0f, 0.0f, 2.0f}, corners));
+}
+
+TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
+    EXPECT_EQ(GameManager::Instance()->Player(), game.hero);
+    EXPECT_TRUE(game.hero->GetObject().CompareTag("Player"));
+    const auto* rig = game.hero->GetObject().GetComponentInChildren<engine::animation::ProceduralRig>();
+    ASSERT_NE(rig, nullptr);
+    for (engine::animation::RigPart part : engine::animation::kRigParts) {
+        SCOPED_TRACE(engine::animation::RigPartName(part));
+        EXPECT_TRUE(rig->HasPart(part));
+    }
+
+    engine::render::Camera* camera = engine::render::Camera::Main();
+    ASSERT_NE(camera, nullptr);
+    const engine::Vector3 offset = camera->GetTransform().GetPosition() - game.HeroPosition();
+    game.Press(kTouch);
+    game.HoldAt(kTouch + engine::Vector2{kDragPixels, 0.0f});
+    game.StepSeconds(1.0f);
+    game.Lift(kTouch + engine::Vector2{kDragPixels, 0.0f});
+    game.StepSeconds(1.5f);
+    EXPECT_GT(game.HeroPosition().x, 0.8f);
+    const engine::Vector3 now = camera->GetTransform().GetPosition() - game.HeroPosition();
+    EXPECT_NEAR(now.x, offset.x, 0.05f);
+    EXPECT_NEAR(now.z, offset.z, 0.05f);
+    EXPECT_TRUE(game.hero->GetAnimator()->IsInState("Idle")) << "standing again";
+}
+
+TEST_F(HeroOnTheDefaultLevel, AKilledHeroLiesThereThenComesBackWhereItStarted) {
+    const engine::Vector3 start = game.HeroPosition();
+    const engine::Vector2 held = kTouch + engine::Vector2{-kDragPixels, 0.0f};
+    game.Press(kTouch);
+    game.HoldAt(held);
+    game.StepSeconds(0.8f);
+    game.Lift(held);
+    game.StepSeconds(1.0f);
+    const engine::Vector3 fallen = game.HeroPosition();
+    ASSERT_LT(fallen.x, start.x - 0.5f);
+
+    DamageableCharacter* health = game.hero->Damageable();
+    ASSERT_NE(health, nullptr);
+    health->Damage(health->Health());
+    game.Step();
+    const engine::SceneObject& hero = game.hero->GetObject();
+    size_t ragdolls = 0;
+    for (const engine::SceneObject* child : hero.GetChildren())
+        ragdolls += child->GetName() == "Ragdoll" && child->IsActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(ragdolls, 1u) << "the ragdoll shows";
+    EXPECT_FALSE(game.hero->GetCharacter()->IsActiveInHierarchy());
+
+    game.StepSeconds(2.2f);
+    ASSERT_NE(CameraFade::Instance(), nullptr);
+    EXPECT_GT(CameraFade::Instance()->Opacity(), 0.0f) << "the screen fades";
+    EXPECT_LT(engine::Vector3::Distance(game.HeroPosition(), fallen), 1e-3f) << "still lying there";
+    game.StepSeconds(1.0f);
+    EXPECT_LT(engine::Vector3::Distance(game.HeroPosition(), start), 1e-3f) << "back at the start";
+    EXPECT_EQ(health->CurrentHealth(), health->Health());
+    EXPECT_TRUE(game.hero->Controllable());
+    EXPECT_TRUE(game.hero->GetCharacter()->IsActiveInHierarchy());
+    EXPECT_FALSE(CameraFade::Instance()->IsCovering());
+}
+
+}  // namespace
+}  // namespace crownfield

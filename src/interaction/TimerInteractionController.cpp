@@ -1,7 +1,7 @@
 #include "interaction/TimerInteractionController.h"
 
 #include "engine/time/Time.h"
-#include "interaction/CriticallyDampedStep.h"
+#include "engine/core/SmoothDamp.h"
 
 namespace crownfield {
 
@@ -40,7 +40,7 @@ void TimerInteractionController::OnInteractionEnd() {
 
 void TimerInteractionController::AdvanceTimeout(float deltaTime) {
     if (maxTimeout - timeout_ > ARRIVAL_MARGIN) {
-        timeout_ = CriticallyDampedStep(timeout_, maxTimeout, timeoutVelocity_, timeoutSmoothing, deltaTime);
+        timeout_ = engine::SmoothDamp(timeout_, maxTimeout, timeoutVelocity_, timeoutSmoothing, deltaTime);
     } else {
         timeout_ = maxTimeout;
     }

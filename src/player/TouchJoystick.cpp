@@ -6,7 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "player/InterfaceHitTest.h"
-#include "player/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 
 namespace crownfield {
 
@@ -20,7 +20,7 @@ void TouchJoystick::Update() {
     TrackPointer();
     rawInput_ = ClampedInput();
     // The pointer's smoothing runs on real time, whatever the game speed.
-    movement_ = SmoothDamp(movement_, rawInput_, velocity_, smoothing, engine::Time::UnscaledDeltaTime());
+    movement_ = engine::SmoothDamp(movement_, rawInput_, velocity_, smoothing, engine::Time::UnscaledDeltaTime());
     PlaceBase();
     PlaceRingAndKnob();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/Vector2.h"
 
-namespace crownfield {
+namespace engine {
 
 // One frame of the critically damped spring that eases a value towards a target without overshooting:
 // `velocity` is the spring's state, kept by the caller between frames; `smoothTime` is roughly the time
@@ -10,7 +10,6 @@ namespace crownfield {
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
 
 // The same for each component of a 2D value.
-engine::Vector2 SmoothDamp(engine::Vector2 current, engine::Vector2 target, engine::Vector2& velocity,
-                           float smoothTime, float deltaTime);
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime);
 
-}  // namespace crownfield
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "player/SmoothDamp.h"
+#include "engine/core/SmoothDamp.h"
 
 #include <algorithm>
 
-namespace crownfield {
+namespace engine {
 
 namespace {
 
@@ -26,10 +26,9 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
     return next;
 }
 
-engine::Vector2 SmoothDamp(engine::Vector2 current, engine::Vector2 target, engine::Vector2& velocity,
-                           float smoothTime, float deltaTime) {
+Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& velocity, float smoothTime, float deltaTime) {
     return {SmoothDamp(current.x, target.x, velocity.x, smoothTime, deltaTime),
             SmoothDamp(current.y, target.y, velocity.y, smoothTime, deltaTime)};
 }
 
-}  // namespace crownfield
+}  // namespace engine

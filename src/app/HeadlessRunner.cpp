@@ -3,13 +3,23 @@
 #include <chrono>
 #include <cstdio>
 
+#include "idle/CurrencyController.h"
+#include "idle/FormatCoins.h"
+#include "idle/IdleManager.h"
+
 namespace crownfield {
 
 std::string HeadlessSummary::ToText() const {
     char text[160];
     std::snprintf(text, sizeof text, "frames: %lld\ngame time: %.2f s\nwall time: %.1f ms\n",
                   static_cast<long long>(frames), gameSeconds, wallMilliseconds);
-    return text;
+    std::string result = text;
+    if (level > 0)
+        result += "level: " + std::to_string(level) + "\n";
+    for (const auto& [title, amount] : currencies) {
+        result += title + ": " + IdleFramework::FormatCoins(amount) + "\n";
+    }
+    return result;
 }
 
 HeadlessSummary HeadlessRunner::Run(double seconds) {
@@ -24,6 +34,13 @@ HeadlessSummary HeadlessRunner::Run(double seconds) {
     summary.frames = engine_.GetClock().FrameCount() - firstFrame;
     summary.gameSeconds = engine_.GetClock().GameTime();
     summary.wallMilliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
+    if (const IdleFramework::IdleManager* economy = IdleFramework::IdleManager::Instance()) {
+        summary.level = economy->CurrentLevel() + 1;
+        for (const auto& currency : economy->Currencies()) {
+            if (currency.IsAlive())
+                summary.currencies.emplace_back(currency->Title(), currency->Amount());
+        }
+    }
     return summary;
 }
 

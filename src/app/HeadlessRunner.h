@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/Engine.h"
 
@@ -11,6 +13,10 @@ struct HeadlessSummary {
     int64_t frames = 0;
     double gameSeconds = 0.0;
     double wallMilliseconds = 0.0;
+    // The economy at the end, when the game scene has one: (title, amount) per currency, and the level
+    // as the player sees it (1-based).
+    std::vector<std::pair<std::string, float>> currencies;
+    int level = 0;
     std::string ToText() const;
 };
 

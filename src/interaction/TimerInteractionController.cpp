@@ -1,7 +1,7 @@
 #include "interaction/TimerInteractionController.h"
 
-#include "engine/time/Time.h"
 #include "engine/core/SmoothDamp.h"
+#include "engine/time/Time.h"
 
 namespace crownfield {
 

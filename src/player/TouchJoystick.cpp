@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/SmoothDamp.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
 #include "player/InterfaceHitTest.h"
-#include "engine/core/SmoothDamp.h"
 
 namespace crownfield {
 
@@ -20,7 +20,8 @@ void TouchJoystick::Update() {
     TrackPointer();
     rawInput_ = ClampedInput();
     // The pointer's smoothing runs on real time, whatever the game speed.
-    movement_ = engine::SmoothDamp(movement_, rawInput_, velocity_, smoothing, engine::Time::UnscaledDeltaTime());
+    movement_ =
+        engine::SmoothDamp(movement_, rawInput_, velocity_, smoothing, engine::Time::UnscaledDeltaTime());
     PlaceBase();
     PlaceRingAndKnob();
 }

@@ -34,13 +34,16 @@ public:
     void AddQuad(const Vector2 (&corners)[4], const Vector2 (&uvs)[4], const Color& color,
                  TextureId texture = kWhiteTexture) {
         uint32_t base = static_cast<uint32_t>(vertices_.size());
-        for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color});
-        for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u}) indices_.push_back(base + index);
+        for (int i = 0; i < 4; ++i)
+            vertices_.push_back({corners[i], uvs[i], color});
+        for (uint32_t index : {0u, 1u, 2u, 0u, 2u, 3u})
+            indices_.push_back(base + index);
         Extend(texture, 6);
     }
     // A convex polygon as a triangle fan around its first vertex (radial fills, discs).
     void AddFan(const std::vector<Vertex>& polygon, TextureId texture = kWhiteTexture) {
-        if (polygon.size() < 3) return;
+        if (polygon.size() < 3)
+            return;
         uint32_t base = static_cast<uint32_t>(vertices_.size());
         vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
         for (uint32_t i = 1; i + 1 < polygon.size(); ++i) {

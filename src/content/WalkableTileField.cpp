@@ -31,8 +31,10 @@ constexpr std::array<EdgeSide, 4> kSides = {{
 
 engine::navigation::NavigationSurfaceSettings WalkableTileField::SurfaceSettings(float landTileSize) {
     engine::navigation::NavigationSurfaceSettings settings;
-    settings.tileSize = landTileSize * 0.5f;
-    settings.cellSize = settings.tileSize / 10.0f;
+    settings.tileSize = landTileSize;
+    // Land tiles are centred on whole multiples of their size, so the grid starts half a tile lower.
+    settings.origin = {-landTileSize * 0.5f, 0.0f, -landTileSize * 0.5f};
+    settings.cellSize = landTileSize / 20.0f;
     settings.cellHeight = 0.02f;
     settings.agentRadius = 0.12f;
     settings.agentHeight = 0.6f;
@@ -54,18 +56,13 @@ void WalkableTileField::AddToSurface(const std::vector<LandTile*>& tiles) {
     engine::navigation::NavigationSystem* navigation = engine::navigation::NavigationSystem::Current();
     if (navigation == nullptr)
         return;
-    const float half = landTileSize * 0.5f;
     std::vector<engine::navigation::NavigationTilePlacement> placements;
     for (const LandTile* tile : tiles) {
         const engine::Vector3 centre = tile->GetTransform().GetPosition();
-        const int x = static_cast<int>(std::lround(centre.x / half));
-        const int z = static_cast<int>(std::lround(centre.z / half));
-        for (int dx : {-1, 0}) {
-            for (int dz : {-1, 0}) {
-                placements.push_back({x + dx, z + dz, {centre.y, {}}});
-                navigationTiles_.emplace_back(x + dx, z + dz);
-            }
-        }
+        const int x = static_cast<int>(std::lround(centre.x / landTileSize));
+        const int z = static_cast<int>(std::lround(centre.z / landTileSize));
+        placements.push_back({x, z, {centre.y, {}}});
+        navigationTiles_.emplace_back(x, z);
     }
     navigation->Surface().AddTiles(placements);
 }

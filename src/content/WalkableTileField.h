@@ -14,9 +14,9 @@ namespace crownfield {
 // the field. Done once at creation, for the tiles of the scene; destroyed with the scene, it takes its
 // tiles out of the surface again.
 //
-// Navigation tiles lie on a grid from the world origin, while the land tiles are centred on whole
-// coordinates; each land tile is therefore made of the four navigation tiles of half its size around
-// its centre, and the surface is built with half-tile navigation tiles (SurfaceSettings).
+// Each land tile is one navigation tile: the land tile centred at (x·size, z·size) is navigation tile
+// (x, z), since the surface's grid starts half a land tile below the world origin (SurfaceSettings).
+// The navigation system must be built with SurfaceSettings(landTileSize) for the two grids to agree.
 class WalkableTileField : public engine::Component {
 public:
     // Thickness and height of the blockers along the open edges.

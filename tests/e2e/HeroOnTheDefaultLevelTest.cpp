@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "DefaultLevelGame.h"
@@ -112,6 +113,10 @@ TEST_F(HeroOnTheDefaultLevel, TheFieldsEdgesHoldTheHeroOnTheLand) {
 
 TEST_F(HeroOnTheDefaultLevel, TheTilesMakeTheWalkableSurface) {
     engine::navigation::NavigationSurface& surface = game.navigation.Surface();
+    // One navigation tile per land tile, each centred where its land tile is.
+    EXPECT_EQ(surface.TileCount(), 25u);
+    EXPECT_EQ(surface.TileAt({0.4f, 0.0f, -0.4f}), std::make_pair(0, 0));
+    EXPECT_EQ(surface.TileAt({-2.4f, 0.0f, 2.4f}), std::make_pair(-2, 2));
     engine::Vector3 nearest;
     EXPECT_TRUE(surface.FindNearestPoint({-2.0f, 0.0f, -2.0f}, 0.1f, nearest));
     EXPECT_TRUE(surface.FindNearestPoint({2.3f, 0.0f, 2.3f}, 0.2f, nearest)) << "the far corner tile";

@@ -34,6 +34,9 @@ NavigationSurface::NavigationSurface(NavigationSurfaceSettings settings)
     dtNavMeshParams params{};
     params.tileWidth = settings_.tileSize;
     params.tileHeight = settings_.tileSize;
+    params.orig[0] = settings_.origin.x;
+    params.orig[1] = settings_.origin.y;
+    params.orig[2] = settings_.origin.z;
     params.maxTiles = settings_.maxTiles;
     params.maxPolys = settings_.maxPolygonsPerTile;
     // Detour packs tile, polygon and a reuse counter into 32 bits; too many tiles or polygons do not fit.
@@ -87,8 +90,8 @@ void NavigationSurface::Clear() {
 }
 
 std::pair<int, int> NavigationSurface::TileAt(const Vector3& point) const {
-    return {static_cast<int>(std::floor(point.x / settings_.tileSize)),
-            static_cast<int>(std::floor(point.z / settings_.tileSize))};
+    return {static_cast<int>(std::floor((point.x - settings_.origin.x) / settings_.tileSize)),
+            static_cast<int>(std::floor((point.z - settings_.origin.z) / settings_.tileSize))};
 }
 
 bool NavigationSurface::FindNearestPoint(const Vector3& point, float radius, Vector3& nearest) const {

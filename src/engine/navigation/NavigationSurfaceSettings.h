@@ -1,12 +1,18 @@
 #pragma once
 
+#include "engine/core/Vector3.h"
+
 namespace engine::navigation {
 
 // How the walkable surface is built. The agent size here is the clearance baked into the surface:
 // every agent walks on the same polygons, so use the size of the common agent.
 struct NavigationSurfaceSettings {
-    // Side of a land tile in world units: tile (x, z) covers x·size ≤ world x < (x + 1)·size, likewise z.
+    // Side of a land tile in world units: tile (x, z) covers
+    // origin.x + x·size ≤ world x < origin.x + (x + 1)·size, likewise z.
     float tileSize = 10.0f;
+    // World corner of tile (0, 0); only x and z count. Lets the grid line up with land tiles that are
+    // centred on whole multiples of their size (origin = −size / 2 on both axes).
+    Vector3 origin{};
     float cellSize = 0.2f;  // horizontal resolution of the build; tileSize should be a multiple of it
     float cellHeight = 0.1f;
     float agentRadius = 0.4f;

@@ -32,11 +32,21 @@ void LogFailure(int tileX, int tileZ, const char* step) {
                " failed");
 }
 
-std::array<float, 12> QuadCorners(const PlacedTile& placed, float tileSize) {
-    const float minX = static_cast<float>(placed.tileX) * tileSize;
-    const float minZ = static_cast<float>(placed.tileZ) * tileSize;
-    const float maxX = minX + tileSize;
-    const float maxZ = minZ + tileSize;
+// World x of the west edge of column `tileX`.
+float TileMinX(const NavigationSurfaceSettings& settings, int tileX) {
+    return settings.origin.x + static_cast<float>(tileX) * settings.tileSize;
+}
+
+// World z of the south edge of row `tileZ`.
+float TileMinZ(const NavigationSurfaceSettings& settings, int tileZ) {
+    return settings.origin.z + static_cast<float>(tileZ) * settings.tileSize;
+}
+
+std::array<float, 12> QuadCorners(const PlacedTile& placed, const NavigationSurfaceSettings& settings) {
+    const float minX = TileMinX(settings, placed.tileX);
+    const float minZ = TileMinZ(settings, placed.tileZ);
+    const float maxX = minX + settings.tileSize;
+    const float maxZ = minZ + settings.tileSize;
     const float y = placed.tile->height;
     return {minX, y, minZ, minX, y, maxZ, maxX, y, maxZ, maxX, y, minZ};
 }
@@ -70,11 +80,11 @@ void HeightRange(const std::vector<PlacedTile>& tiles, float& lowest, float& hig
 }
 
 bool RasteriseGround(rcContext& context, const std::vector<PlacedTile>& tiles, int walkableClimb,
-                     float tileSize, rcHeightfield& heightfield) {
+                     const NavigationSurfaceSettings& settings, rcHeightfield& heightfield) {
     static constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
     static constexpr unsigned char kAreas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
     for (const PlacedTile& placed : tiles) {
-        const std::array<float, 12> corners = QuadCorners(placed, tileSize);
+        const std::array<float, 12> corners = QuadCorners(placed, settings);
         if (!rcRasterizeTriangles(&context, corners.data(), 4, kTriangles, kAreas, 2, heightfield,
                                   walkableClimb))
             return false;
@@ -115,8 +125,8 @@ rcConfig ConfigFor(const NavigationSurfaceSettings& settings, int cellsPerTile, 
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
 
-    const float tileMinX = static_cast<float>(tileX) * settings.tileSize;
-    const float tileMinZ = static_cast<float>(tileZ) * settings.tileSize;
+    const float tileMinX = TileMinX(settings, tileX);
+    const float tileMinZ = TileMinZ(settings, tileZ);
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     float lowest = 0.0f;
     float highest = 0.0f;
@@ -132,13 +142,14 @@ rcConfig ConfigFor(const NavigationSurfaceSettings& settings, int cellsPerTile, 
     return cfg;
 }
 
-RecastPtr<rcCompactHeightfield> BuildWalkableField(rcContext& context, const rcConfig& cfg, float tileSize,
+RecastPtr<rcCompactHeightfield> BuildWalkableField(rcContext& context, const rcConfig& cfg,
+                                                   const NavigationSurfaceSettings& settings,
                                                    const std::vector<PlacedTile>& tiles) {
     RecastPtr<rcHeightfield> heightfield(rcAllocHeightfield());
     if (!heightfield ||
         !rcCreateHeightfield(&context, *heightfield, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs,
                              cfg.ch) ||
-        !RasteriseGround(context, tiles, cfg.walkableClimb, tileSize, *heightfield))
+        !RasteriseGround(context, tiles, cfg.walkableClimb, settings, *heightfield))
         return nullptr;
     rcFilterLowHangingWalkableObstacles(&context, cfg.walkableClimb, *heightfield);
     rcFilterWalkableLowHeightSpans(&context, cfg.walkableHeight, *heightfield);
@@ -206,7 +217,7 @@ TileMeshData TileMeshBuilder::Build(int tileX, int tileZ, const std::vector<Plac
         return {};
     const rcConfig cfg = ConfigFor(settings_, cellsPerTile_, cellSize_, tileX, tileZ, tiles);
     rcContext context(false);
-    RecastPtr<rcCompactHeightfield> field = BuildWalkableField(context, cfg, settings_.tileSize, tiles);
+    RecastPtr<rcCompactHeightfield> field = BuildWalkableField(context, cfg, settings_, tiles);
     if (!field) {
         LogFailure(tileX, tileZ, "walkable field");
         return {};

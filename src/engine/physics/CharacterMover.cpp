@@ -21,9 +21,10 @@ bool CharacterMover::Move(const Vector3& delta) {
     }
     const Vector3 finish = FromPlane(end, start.y + delta.y);
     transform.SetPosition(finish);
-    // The hero's speed already includes the game speed, so its moves are measured on real time.
-    const float frameTime = Time::UnscaledDeltaTime();
-    velocity_ = frameTime > 0.0f ? (finish - start) / frameTime : Vector3::Zero();
+    // The hero's speed already includes the game speed, so its moves are measured on real time: a
+    // fixed step's move covers the fixed step, any other move the frame.
+    const float span = Time::InFixedStep() ? Time::FixedDeltaTime() : Time::UnscaledDeltaTime();
+    velocity_ = span > 0.0f ? (finish - start) / span : Vector3::Zero();
     return blocked_;
 }
 

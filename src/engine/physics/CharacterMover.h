@@ -22,8 +22,11 @@ public:
     // the move.
     bool Move(const Vector3& delta);
 
-    // The last move over the frame's real time; zero before any move, when switched off, or when the
-    // frame took no time.
+    // The last move over the time it stands for: one fixed step for a move made during the fixed physics
+    // steps (from FixedUpdate), else the frame's real time. So a character moved from FixedUpdate reads
+    // a steady velocity whatever the frame rate, although a frame may run no step, one or several; a
+    // frame without a step keeps the velocity of the last step. Both spans are real time (the fixed
+    // step runs on real time). Zero before any move, when switched off, or when the span is zero.
     const Vector3& Velocity() const { return velocity_; }
     bool WasBlocked() const { return blocked_; }
 

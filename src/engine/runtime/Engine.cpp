@@ -43,9 +43,11 @@ void Engine::RunFixedSteps() {
     fixedAccumulator_ += clock_.UnscaledDeltaTime();
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
+        clock_.SetInFixedStep(true);
         world_->RunFixedUpdate();
         for (auto& hook : fixedStepHooks_)
             hook(step);
+        clock_.SetInFixedStep(false);
     }
 }
 

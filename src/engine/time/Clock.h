@@ -19,6 +19,9 @@ public:
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     float FixedDeltaTime() const { return fixedDeltaTime_; }
     void SetFixedDeltaTime(float seconds);
+    // True while the frame runs its fixed physics steps (FixedUpdate and the physics world's step).
+    bool InFixedStep() const { return inFixedStep_; }
+    void SetInFixedStep(bool running) { inFixedStep_ = running; }
     float TimeScale() const { return timeScale_; }
     // Negative or non-finite scales are refused (the scale stays as it was).
     void SetTimeScale(float scale);
@@ -34,6 +37,7 @@ private:
     float unscaledDeltaTime_ = 0.0f;
     float fixedDeltaTime_ = kDefaultFixedDeltaTime;
     float timeScale_ = 1.0f;
+    bool inFixedStep_ = false;
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     int64_t frameCount_ = 0;

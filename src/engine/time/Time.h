@@ -15,6 +15,7 @@ struct Time {
     static float FixedDeltaTime() {
         return Clock::Current() ? Clock::Current()->FixedDeltaTime() : Clock::kDefaultFixedDeltaTime;
     }
+    static bool InFixedStep() { return Clock::Current() && Clock::Current()->InFixedStep(); }
     static float TimeScale() { return Clock::Current() ? Clock::Current()->TimeScale() : 1.0f; }
     static void SetTimeScale(float scale) {
         if (Clock::Current())

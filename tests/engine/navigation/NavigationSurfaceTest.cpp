@@ -203,6 +203,51 @@ TEST_F(SurfaceField, NegativeTileCoordinatesWork) {
     EXPECT_NEAR(PathLength(corners), 10.0f, 0.1f);
 }
 
+// A grid whose tile (0, 0) starts at (3, -7): it covers 3 ≤ x < 13 and -7 ≤ z < 3.
+class ShiftedGrid : public ::testing::Test {
+protected:
+    static NavigationSurfaceSettings Shifted() {
+        NavigationSurfaceSettings settings;
+        settings.origin = {3.0f, 0.0f, -7.0f};
+        return settings;
+    }
+
+    NavigationSurface surface{Shifted()};
+};
+
+TEST_F(ShiftedGrid, TileAtCountsFromTheOrigin) {
+    EXPECT_EQ(surface.TileAt({3.1f, 0.0f, -6.9f}), std::make_pair(0, 0));
+    EXPECT_EQ(surface.TileAt({12.9f, 0.0f, 2.9f}), std::make_pair(0, 0));
+    EXPECT_EQ(surface.TileAt({2.9f, 0.0f, 3.1f}), std::make_pair(-1, 1));
+    EXPECT_EQ(surface.TileAt({13.1f, 0.0f, -7.1f}), std::make_pair(1, -1));
+}
+
+TEST_F(ShiftedGrid, TileZeroLiesWithinItsShiftedBounds) {
+    ASSERT_TRUE(surface.AddTile(0, 0));
+    Vector3 nearest;
+    ASSERT_TRUE(surface.FindNearestPoint({8.0f, 0.0f, -2.0f}, 0.1f, nearest)) << "the tile's centre";
+    EXPECT_NEAR(nearest.x, 8.0f, 0.05f);
+    EXPECT_NEAR(nearest.z, -2.0f, 0.05f);
+    ASSERT_TRUE(surface.FindNearestPoint({1.0f, 0.0f, -2.0f}, 3.0f, nearest)) << "from the west";
+    EXPECT_NEAR(nearest.x, 3.0f + kClearance, 0.05f);
+    ASSERT_TRUE(surface.FindNearestPoint({8.0f, 0.0f, 5.0f}, 3.0f, nearest)) << "from the north";
+    EXPECT_NEAR(nearest.z, 3.0f - kClearance, 0.05f);
+    // Just past the edges, with no neighbour there: off the surface.
+    for (const Vector3 outside : {Vector3{13.2f, 0.0f, -2.0f}, Vector3{2.8f, 0.0f, -2.0f},
+                                  Vector3{8.0f, 0.0f, 3.2f}, Vector3{8.0f, 0.0f, -7.2f}}) {
+        EXPECT_FALSE(surface.FindNearestPoint(outside, 0.3f, nearest)) << outside.x << ", " << outside.z;
+    }
+}
+
+TEST_F(ShiftedGrid, NeighboursJoinAlongTheShiftedEdge) {
+    ASSERT_TRUE(surface.AddTile(0, 0));
+    ASSERT_TRUE(surface.AddTile(1, 0));
+    std::vector<Vector3> corners;
+    ASSERT_TRUE(surface.FindPath({8.0f, 0.0f, -2.0f}, {18.0f, 0.0f, -2.0f}, corners));
+    EXPECT_EQ(corners.size(), 2u) << "straight across the shared edge at x = 13";
+    EXPECT_NEAR(PathLength(corners), 10.0f, 0.1f);
+}
+
 TEST_F(SurfaceField, ClearEmptiesTheSurface) {
     AddField(2, 2);
     surface.Clear();

@@ -1,4 +1,8 @@
 #include "PhysicsTestScene.h"
+
+#include <cmath>
+#include <string>
+
 #include "engine/physics/CharacterMover.h"
 
 namespace engine::physics::test {
@@ -137,6 +141,51 @@ TEST_F(CharacterMoves, VelocityIsTheLastMoveOverTheFramesRealTime) {
     EXPECT_NEAR(mover.Velocity().y, 0.8f, 1e-3f);
     EXPECT_NEAR(mover.Velocity().z, 0.0f, 1e-4f);
 }
+
+// Moves its mover at a constant velocity from the fixed physics step, as the hero's movement does.
+class SteadyWalker : public Component {
+public:
+    SteadyWalker(CharacterMover* mover, const Vector3& velocity) : mover_(mover), velocity_(velocity) {}
+    void FixedUpdate() override {
+        mover_->Move(velocity_ * Time::FixedDeltaTime());
+        ++steps_;
+    }
+    int Steps() const { return steps_; }
+
+private:
+    CharacterMover* mover_;
+    Vector3 velocity_;
+    int steps_ = 0;
+};
+
+class VelocityUnderFrameRate : public CharacterMoves, public ::testing::WithParamInterface<int> {};
+
+TEST_P(VelocityUnderFrameRate, AFixedStepWalkReadsItsSpeedEveryFrame) {
+    const Vector3 walk{1.5f, 0.0f, -2.0f};  // 2.5 units a second
+    CharacterMover& mover = Hero({0, 0, 0});
+    auto& walker = mover.GetObject().AddComponent<SteadyWalker>(&mover, walk);
+    const float frame = 1.0f / static_cast<float>(GetParam());
+    int stepsBefore = 0;
+    bool sawFrameWithoutStep = false;
+    for (int i = 0; i < GetParam() * 2; ++i) {
+        engine.Step(frame);
+        if (walker.Steps() == 0)
+            continue;  // no step has run yet
+        sawFrameWithoutStep = sawFrameWithoutStep || walker.Steps() == stepsBefore;
+        stepsBefore = walker.Steps();
+        SCOPED_TRACE("frame " + std::to_string(i) + ", step " + std::to_string(walker.Steps()));
+        EXPECT_NEAR(mover.Velocity().Magnitude(), walk.Magnitude(), walk.Magnitude() * 0.01f);
+        EXPECT_NEAR(mover.Velocity().x, walk.x, std::abs(walk.x) * 0.01f);
+        EXPECT_NEAR(mover.Velocity().z, walk.z, std::abs(walk.z) * 0.01f);
+    }
+    if (GetParam() > 50) {
+        EXPECT_TRUE(sawFrameWithoutStep) << "some frames run no fixed step at this rate";
+    }
+}
+
+// Faster than, slower than, and far faster than the 50 Hz fixed step.
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, VelocityUnderFrameRate, ::testing::Values(60, 30, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "fps"; });
 
 TEST_F(CharacterMoves, NoGravityTheHeightOfAMoveIsKept) {
     CharacterMover& mover = Hero({0, 0, 0});

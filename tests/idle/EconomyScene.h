@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/ScopedDataFolder.h"
 #include "engine/platform/SettingsStore.h"
-#include "engine/platform/TempFolder.h"
 #include "engine/runtime/Engine.h"
 #include "idle/CurrencyController.h"
 #include "idle/CurrencyData.h"
@@ -22,40 +22,7 @@ namespace IdleFramework::testing {
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr const char* kRecordFile = "save_data.json";
 
-// A fresh data folder with its own settings store, current while it lives.
-class ScopedDataFolder {
-public:
-    ScopedDataFolder()
-        : previousFolder_(engine::DataFolder::Current()),
-          previousStore_(engine::SettingsStore::Current()),
-          store_(std::make_unique<engine::SettingsStore>(folder_.Path())) {
-        engine::DataFolder::SetCurrent(folder_.Path());
-        engine::SettingsStore::SetCurrent(store_.get());
-    }
-    ~ScopedDataFolder() {
-        engine::SettingsStore::SetCurrent(previousStore_);
-        engine::DataFolder::SetCurrent(previousFolder_);
-    }
-    ScopedDataFolder(const ScopedDataFolder&) = delete;
-    ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
-
-    void WriteFile(const std::string& name, const std::string& text) const {
-        std::ofstream(folder_ / name, std::ios::binary) << text;
-    }
-    std::string ReadFile(const std::string& name) const {
-        std::ifstream file(folder_ / name, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
-
-private:
-    engine::TempFolder folder_;
-    std::filesystem::path previousFolder_;
-    engine::SettingsStore* previousStore_;
-    std::unique_ptr<engine::SettingsStore> store_;
-};
+using ScopedDataFolder = engine::testing::ScopedDataFolder;
 
 // A scene with an idle manager, its save manager (the record is a file of the scene's own data folder)
 // and money as the main currency. Everything the test adds under Root() stays uncreated until Start(),

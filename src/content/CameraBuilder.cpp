@@ -5,8 +5,8 @@
 #include "content/HeroBuilder.h"
 #include "content/Placement.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
 

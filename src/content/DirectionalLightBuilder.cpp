@@ -1,7 +1,7 @@
 #include "content/DirectionalLightBuilder.h"
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Light.h"
 
 namespace crownfield {

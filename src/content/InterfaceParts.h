@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Color.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

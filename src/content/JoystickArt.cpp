@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/IconPainter.h"
 

@@ -11,9 +11,9 @@
 
 #include "content/LevelReadState.h"
 #include "content/LevelReference.h"
-#include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace crownfield {
 

@@ -1,6 +1,6 @@
 #include "content/Placement.h"
 
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 
 namespace crownfield {
 

@@ -2,7 +2,7 @@
 
 #include "content/LevelNode.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace crownfield {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "content/LevelBuildContext.h"
-#include "engine/core/Color.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 

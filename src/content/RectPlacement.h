@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/LevelNode.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/RectTransform.h"
 
 namespace crownfield {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Color.h"
 #include "engine/routines/Routine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "interaction/TimerInteractionController.h"
 
-#include "engine/core/SmoothDamp.h"
+#include "engine/math/SmoothDamp.h"
 #include "engine/time/Time.h"
 
 namespace crownfield {

@@ -1,7 +1,7 @@
 #include "interaction/TriggerShapeController.h"
 
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TransformTweens.h"
 
 namespace crownfield {

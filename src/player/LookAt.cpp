@@ -1,7 +1,7 @@
 #include "player/LookAt.h"
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 
 namespace crownfield {

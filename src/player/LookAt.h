@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace crownfield {
 

@@ -1,8 +1,8 @@
 #include "player/PlayerController.h"
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/routines/StartRoutine.h"
 #include "engine/routines/TimeWaits.h"
 #include "engine/tween/TweenHandle.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/CharacterMover.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHandle.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "player/InterfaceHitTest.h"
 
 namespace crownfield {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "engine/core/SmoothDamp.h"
 #include "engine/input/Input.h"
+#include "engine/math/SmoothDamp.h"
 #include "engine/time/Time.h"
 #include "player/InterfaceHitTest.h"
 

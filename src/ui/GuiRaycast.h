@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/EventSystem.h"
 
 namespace crownfield::GuiRaycast {

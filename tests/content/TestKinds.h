@@ -7,10 +7,10 @@
 
 #include "content/KindRegistry.h"
 #include "content/PrefabBuilder.h"
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
 
 namespace crownfield::testing {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector3.h"
 #include "engine/core/World.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/runtime/Engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "player/LookAt.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/runtime/Engine.h"

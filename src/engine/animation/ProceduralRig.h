@@ -9,8 +9,8 @@
 #include "engine/animation/RigPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
-#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine::animation {
 

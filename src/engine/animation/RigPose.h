@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/animation/RigPart.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::animation {
 

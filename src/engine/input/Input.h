@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Vector2.h"
 #include "engine/input/Key.h"
 #include "engine/input/Touch.h"
+#include "engine/math/Vector2.h"
 
 namespace engine {
 

@@ -9,9 +9,9 @@
 #include <limits>
 #include <vector>
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/navigation/DetourVector.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/platform/Log.h"

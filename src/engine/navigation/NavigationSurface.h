@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/navigation/NavigationSurfaceSettings.h"
 #include "engine/navigation/NavigationTile.h"
 #include "engine/navigation/TileMeshBuilder.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/Footprint.h"
 
 class b2Body;

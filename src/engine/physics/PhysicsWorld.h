@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/physics/TriggerPairTracker.h"
 
 class b2World;

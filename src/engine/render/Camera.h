@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Ray.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 
 namespace engine::render {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/time/Time.h"
 
 namespace engine::render {

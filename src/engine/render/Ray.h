@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 
 namespace engine::render {
 

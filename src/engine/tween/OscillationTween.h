@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenBase.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenHandle.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <type_traits>
 
-#include "engine/core/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenLauncher.h"
 #include "engine/tween/TweenValue.h"

@@ -2,10 +2,10 @@
 
 #include <concepts>
 
-#include "engine/core/Color.h"
-#include "engine/core/Quaternion.h"
-#include "engine/core/Vector2.h"
-#include "engine/core/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 namespace engine {
 

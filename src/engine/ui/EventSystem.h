@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/math/Color.h"
 #include "engine/ui/UiDrawContext.h"
 
 namespace engine::ui {

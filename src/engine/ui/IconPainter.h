@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Color.h"
-#include "engine/core/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Rect.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/ui/Affine2D.h"
 

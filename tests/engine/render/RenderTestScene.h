@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/Quaternion.h"
 #include "engine/core/World.h"
+#include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "UiTestScene.h"
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 
 namespace engine::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/core/SmoothDamp.h"
+#include "engine/math/SmoothDamp.h"
 
 #include <algorithm>
 

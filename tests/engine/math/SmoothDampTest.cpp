@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/SmoothDamp.h"
+#include "engine/math/SmoothDamp.h"
 
 namespace engine {
 namespace {

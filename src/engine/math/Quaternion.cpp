@@ -1,4 +1,4 @@
-#include "engine/core/Quaternion.h"
+#include "engine/math/Quaternion.h"
 
 #include <algorithm>
 #include <numbers>

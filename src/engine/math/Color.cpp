@@ -1,4 +1,4 @@
-#include "engine/core/Color.h"
+#include "engine/math/Color.h"
 
 #include <cstring>
 

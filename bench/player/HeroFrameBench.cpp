@@ -43,7 +43,8 @@ void BM_DefaultLevelFrameWithTheHeroWalking(benchmark::State& state) {
             ui.ProcessInput(input.Snapshot());
         });
         engine::physics::InstallPhysics(engine);
-        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings());
+        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings(),
+                                                        crownfield::WalkableTileField::CrowdSettings());
         engine.AddFrameStartHook([&](float) { navigation.Update(engine::Time::DeltaTime()); });
         crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
         engine.GetWorld().Scenes().LoadScene(crownfield::kGameSceneIndex);

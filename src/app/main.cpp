@@ -157,7 +157,8 @@ int RunGame(const crownfield::LaunchOptions& options) {
         engine.AddFrameEndHook([&settings](float) { settings.Flush(); });
         // The ground-plane physics, and the walkable surface the level's tiles join, stepped on game time.
         engine::physics::InstallPhysics(engine);
-        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings());
+        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings(),
+                                                        crownfield::WalkableTileField::CrowdSettings());
         engine.AddFrameStartHook([&navigation](float) { navigation.Update(engine::Time::DeltaTime()); });
         if (options.seed)
             engine.GetWorld().Scenes().SetSeed(*options.seed);

@@ -18,8 +18,8 @@ struct CameraSettings {
     engine::Vector3 position;
     engine::Quaternion rotation;
     float fieldOfView = 50.0f;
-    float nearClip = 0.3f;
-    float farClip = 500.0f;
+    float nearClip = 3.0f;
+    float farClip = 5000.0f;
     std::optional<engine::Color> clearColor;
     bool main = true;
     std::optional<LevelReference> follow;

@@ -6,7 +6,7 @@ namespace crownfield {
 
 // "camera": a perspective camera at "position" looking at "lookAt".
 //   fieldOfView   vertical, degrees, between 1 and 179 (default 50)
-//   nearClip, farClip   (defaults 0.3 and 500; far beyond near)
+//   nearClip, farClip   (defaults 3 and 5000; far beyond near)
 //   clearColor    optional sky colour
 //   main          tagged "MainCamera" (default true)
 //   follow        optional: the hero entry the camera follows, keeping the offset it is placed at from

@@ -19,9 +19,9 @@ namespace crownfield {
 namespace {
 
 constexpr engine::Color kGold{0.98f, 0.78f, 0.18f, 1.0f};
-constexpr float kCoinRadius = 0.13f;
-constexpr float kCoinThickness = 0.04f;
-constexpr float kPickUpRadius = 0.2f;
+constexpr float kCoinRadius = 1.3f;
+constexpr float kCoinThickness = 0.4f;
+constexpr float kPickUpRadius = 2.0f;
 
 void GiveCurrency(CollectibleController& collectible, const engine::SceneObject& economy,
                   const std::string& currencyId, float amount) {
@@ -49,7 +49,7 @@ BuildStep CollectibleBuilder::Read(LevelNode& entry) const {
     const PrimitivePart lower{
         "Coin", meshes.Cylinder(kCoinRadius, kCoinThickness, 10), color, {0.0f, kCoinThickness * 0.5f, 0.0f}};
     const PrimitivePart upper{
-        "Coin", lower.mesh, color, {0.03f, kCoinThickness * 1.5f, 0.02f}, {0.9f, 1.0f, 0.9f}};
+        "Coin", lower.mesh, color, {0.3f, kCoinThickness * 1.5f, 0.2f}, {0.9f, 1.0f, 0.9f}};
     return [=](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& coin = context.CreateObject("Collectible");
         coin.SetTag(CollectibleController::TAG);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr engine::Color kPaleWood{0.90f, 0.86f, 0.78f, 1.0f};
 constexpr engine::Color kRedCloth{0.78f, 0.16f, 0.16f, 1.0f};
-constexpr float kPoleRadius = 0.03f;
+constexpr float kPoleRadius = 0.3f;
 // The cloth's size as parts of the pole's height.
 constexpr float kClothWidth = 0.42f;
 constexpr float kClothHeight = 0.26f;
@@ -23,7 +23,7 @@ constexpr float kClothThickness = 0.02f;
 
 BuildStep FlagBuilder::Read(LevelNode& entry) const {
     const Placement placement = Placement::Read(entry);
-    const float height = ReadPositive(entry, "height", 1.0f);
+    const float height = ReadPositive(entry, "height", 10.0f);
     const engine::Color poleColor = entry.OptionalColor("poleColor", kPaleWood);
     const engine::Color clothColor = entry.OptionalColor("clothColor", kRedCloth);
 

@@ -40,11 +40,12 @@ namespace crownfield {
 namespace {
 
 // The figure is about this tall; the rig scales its motion by it.
-constexpr float kHeight = 0.55f;
-constexpr float kBodyRadius = 0.15f;
-constexpr float kCollectorRadius = 0.3f;
-// Steady walking at this "Speed" takes full strides.
-constexpr float kFullStrideSpeed = 0.3f;
+constexpr float kHeight = 5.5f;
+constexpr float kBodyRadius = 1.5f;
+constexpr float kCollectorRadius = 3.0f;
+// Steady walking at this "Speed" takes full strides: the default walk speed, in the speed parameter's
+// units (PlayerController::SPEED_PARAMETER_UNIT).
+constexpr float kFullStrideSpeed = 0.8f;
 
 constexpr engine::Color kSkin{0.95f, 0.76f, 0.56f, 1.0f};
 constexpr engine::Color kTrousers{0.24f, 0.25f, 0.30f, 1.0f};
@@ -57,7 +58,7 @@ constexpr engine::Color kJoystickColor{1.0f, 1.0f, 1.0f, 0.45f};
 struct HeroSettings {
     Placement placement;
     engine::Color color;
-    float walkSpeed = 1.6f;
+    float walkSpeed = 4.0f;
     int health = 10;
     std::optional<LevelReference> interface;
     float joystickRadius = 80.0f;
@@ -82,33 +83,32 @@ engine::SceneObject& BuildFigure(LevelBuildContext& context, engine::SceneObject
                                  engine::Color color) {
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
     const auto box = [&meshes](engine::Vector3 size) { return meshes.Box(size); };
-    for (const auto& [name, x] : {std::pair{"LegL", -0.045f}, std::pair{"LegR", 0.045f}}) {
-        engine::SceneObject& leg = Joint(context, character, name, {x, 0.2f, 0.0f});
-        PrimitivePart{"Leg", box({0.07f, 0.2f, 0.08f}), kTrousers, {0.0f, -0.1f, 0.0f}}.AddTo(leg, context);
+    for (const auto& [name, x] : {std::pair{"LegL", -0.45f}, std::pair{"LegR", 0.45f}}) {
+        engine::SceneObject& leg = Joint(context, character, name, {x, 2.0f, 0.0f});
+        PrimitivePart{"Leg", box({0.7f, 2.0f, 0.8f}), kTrousers, {0.0f, -1.0f, 0.0f}}.AddTo(leg, context);
     }
-    engine::SceneObject& body = Joint(context, character, "Body", {0.0f, 0.2f, 0.0f});
-    PrimitivePart{"Torso", box({0.2f, 0.2f, 0.12f}), color, {0.0f, 0.1f, 0.0f}}.AddTo(body, context);
-    PrimitivePart{"Belt", box({0.21f, 0.03f, 0.13f}), kLeather, {0.0f, 0.015f, 0.0f}}.AddTo(body, context);
+    engine::SceneObject& body = Joint(context, character, "Body", {0.0f, 2.0f, 0.0f});
+    PrimitivePart{"Torso", box({2.0f, 2.0f, 1.2f}), color, {0.0f, 1.0f, 0.0f}}.AddTo(body, context);
+    PrimitivePart{"Belt", box({2.1f, 0.3f, 1.3f}), kLeather, {0.0f, 0.15f, 0.0f}}.AddTo(body, context);
     engine::SceneObject& backpack =
-        PrimitivePart{"Backpack", box({0.14f, 0.14f, 0.07f}), kLeather, {0.0f, 0.11f, -0.095f}}
+        PrimitivePart{"Backpack", box({1.4f, 1.4f, 0.7f}), kLeather, {0.0f, 1.1f, -0.95f}}
             .AddTo(body, context)
             .GetObject();
 
-    engine::SceneObject& head = Joint(context, character, "Head", {0.0f, 0.4f, 0.0f});
-    PrimitivePart{"Face", meshes.Sphere(0.075f, 12, 8), kSkin, {0.0f, 0.075f, 0.0f}}.AddTo(head, context);
-    PrimitivePart{"Hat", box({0.13f, 0.04f, 0.13f}), Shade(color, 0.7f), {0.0f, 0.14f, 0.0f}}.AddTo(head,
-                                                                                                    context);
+    engine::SceneObject& head = Joint(context, character, "Head", {0.0f, 4.0f, 0.0f});
+    PrimitivePart{"Face", meshes.Sphere(0.75f, 12, 8), kSkin, {0.0f, 0.75f, 0.0f}}.AddTo(head, context);
+    PrimitivePart{"Hat", box({1.3f, 0.4f, 1.3f}), Shade(color, 0.7f), {0.0f, 1.4f, 0.0f}}.AddTo(head,
+                                                                                                context);
 
-    for (const auto& [name, x] : {std::pair{"ArmL", -0.125f}, std::pair{"ArmR", 0.125f}}) {
-        engine::SceneObject& arm = Joint(context, character, name, {x, 0.38f, 0.0f});
-        PrimitivePart{"Sleeve", box({0.05f, 0.17f, 0.05f}), color, {0.0f, -0.085f, 0.0f}}.AddTo(arm, context);
-        PrimitivePart{"Hand", meshes.Sphere(0.03f, 8, 6), kSkin, {0.0f, -0.175f, 0.0f}}.AddTo(arm, context);
+    for (const auto& [name, x] : {std::pair{"ArmL", -1.25f}, std::pair{"ArmR", 1.25f}}) {
+        engine::SceneObject& arm = Joint(context, character, name, {x, 3.8f, 0.0f});
+        PrimitivePart{"Sleeve", box({0.5f, 1.7f, 0.5f}), color, {0.0f, -0.85f, 0.0f}}.AddTo(arm, context);
+        PrimitivePart{"Hand", meshes.Sphere(0.3f, 8, 6), kSkin, {0.0f, -1.75f, 0.0f}}.AddTo(arm, context);
         if (std::string(name) == "ArmR") {
-            engine::SceneObject& tool = Joint(context, arm, "Tool", {0.0f, -0.17f, 0.0f});
-            PrimitivePart{"Handle", box({0.02f, 0.02f, 0.22f}), kLeather, {0.0f, 0.0f, 0.08f}}.AddTo(tool,
-                                                                                                     context);
-            PrimitivePart{"Pick", box({0.12f, 0.025f, 0.025f}), kIron, {0.0f, 0.0f, 0.19f}}.AddTo(tool,
-                                                                                                  context);
+            engine::SceneObject& tool = Joint(context, arm, "Tool", {0.0f, -1.7f, 0.0f});
+            PrimitivePart{"Handle", box({0.2f, 0.2f, 2.2f}), kLeather, {0.0f, 0.0f, 0.8f}}.AddTo(tool,
+                                                                                                 context);
+            PrimitivePart{"Pick", box({1.2f, 0.25f, 0.25f}), kIron, {0.0f, 0.0f, 1.9f}}.AddTo(tool, context);
         }
     }
     return backpack;
@@ -120,17 +120,17 @@ engine::SceneObject& BuildRagdoll(LevelBuildContext& context, engine::SceneObjec
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
     engine::SceneObject& ragdoll = context.CreateChild("Ragdoll", hero);
     const engine::Color faded = Shade(color, 0.6f);
-    PrimitivePart{"Torso", meshes.Box({0.2f, 0.12f, 0.2f}), faded, {0.0f, 0.06f, -0.12f}}.AddTo(ragdoll,
-                                                                                                context);
-    PrimitivePart{"Face", meshes.Sphere(0.075f, 12, 8), Shade(kSkin, 0.8f), {0.0f, 0.075f, -0.3f}}.AddTo(
+    PrimitivePart{"Torso", meshes.Box({2.0f, 1.2f, 2.0f}), faded, {0.0f, 0.6f, -1.2f}}.AddTo(ragdoll,
+                                                                                             context);
+    PrimitivePart{"Face", meshes.Sphere(0.75f, 12, 8), Shade(kSkin, 0.8f), {0.0f, 0.75f, -3.0f}}.AddTo(
         ragdoll, context);
-    for (float x : {-0.045f, 0.045f})
-        PrimitivePart{"Leg", meshes.Box({0.07f, 0.07f, 0.2f}), kTrousers, {x, 0.035f, 0.08f}}.AddTo(ragdoll,
-                                                                                                    context);
-    for (float x : {-0.15f, 0.15f}) {
+    for (float x : {-0.45f, 0.45f})
+        PrimitivePart{"Leg", meshes.Box({0.7f, 0.7f, 2.0f}), kTrousers, {x, 0.35f, 0.8f}}.AddTo(ragdoll,
+                                                                                                context);
+    for (float x : {-1.5f, 1.5f}) {
         engine::render::MeshRenderer& arm =
-            PrimitivePart{"Arm", meshes.Box({0.05f, 0.05f, 0.17f}), faded, {x, 0.03f, -0.18f}}.AddTo(ragdoll,
-                                                                                                     context);
+            PrimitivePart{"Arm", meshes.Box({0.5f, 0.5f, 1.7f}), faded, {x, 0.3f, -1.8f}}.AddTo(ragdoll,
+                                                                                                context);
         arm.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0.0f, x < 0.0f ? 25.0f : -25.0f, 0.0f));
     }
     ragdoll.SetActive(false);
@@ -145,14 +145,14 @@ engine::SceneObject& BuildEffect(LevelBuildContext& context, engine::SceneObject
     burst.count = 14;
     burst.startColor = color;
     burst.endColor = {color.r, color.g, color.b, 0.0f};
-    burst.minSpeed = 0.6f;
-    burst.maxSpeed = 1.4f;
+    burst.minSpeed = 6.0f;
+    burst.maxSpeed = 14.0f;
     burst.spreadDegrees = 70.0f;
-    burst.gravity = 3.0f;
+    burst.gravity = 30.0f;
     burst.minLifetime = 0.3f;
     burst.maxLifetime = 0.6f;
-    burst.startSize = 0.08f;
-    burst.endSize = 0.02f;
+    burst.startSize = 0.8f;
+    burst.endSize = 0.2f;
     effect.AddComponent<engine::render::ParticleBurst>(burst);
     effect.AddComponent<BurstEffect>().lifetime = burst.maxLifetime;
     effect.SetActive(false);

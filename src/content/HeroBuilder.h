@@ -10,7 +10,7 @@ namespace crownfield {
 //   id                 in the space "hero" (the camera's "follow" and the game manager's "hero" name it)
 //   position           where it stands and respawns
 //   color              the player's colour (default "#2f6fd6")
-//   walkSpeed          units per second before upgrades and game speed (default 1.6)
+//   walkSpeed          units per second before upgrades and game speed (default 4)
 //   health             hits it takes before it respawns (default 10)
 //   interface          the heads-up display entry: the joystick goes on its canvas and collected
 //                      pieces fly to its currency bar (optional)

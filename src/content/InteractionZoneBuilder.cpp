@@ -22,11 +22,11 @@ constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kDone{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr engine::Color kNotYet{0.22f, 0.25f, 0.30f, 1.0f};
 // Layers of flat pieces just above the ground, so none of them flickers through another.
-constexpr float kGroundLift = 0.01f;
-constexpr float kRimLift = 0.02f;
-constexpr float kProgressLift = 0.03f;
-constexpr float kFillLift = 0.005f;  // above the progress's own disc
-constexpr float kRimWidth = 0.1f;    // share of the radius
+constexpr float kGroundLift = 0.1f;
+constexpr float kRimLift = 0.2f;
+constexpr float kProgressLift = 0.3f;
+constexpr float kFillLift = 0.05f;  // above the progress's own disc
+constexpr float kRimWidth = 0.1f;   // share of the radius
 constexpr float kProgressRadius = 0.6f;
 constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
 
@@ -83,7 +83,7 @@ void AddRim(engine::SceneObject& zone, const ZoneSettings& settings, LevelBuildC
 BuildStep InteractionZoneBuilder::Read(LevelNode& entry) const {
     ZoneSettings settings{};
     settings.placement = Placement::Read(entry);
-    settings.radius = ReadPositive(entry, "radius", 1.0f);
+    settings.radius = ReadPositive(entry, "radius", 10.0f);
     settings.timeout = entry.OptionalFloat("timeout", 0.0f);
     settings.maxTimeout = ReadPositive(entry, "maxTimeout", 1.0f);
     settings.minTimeout = entry.OptionalFloat("minTimeout", 0.1f);

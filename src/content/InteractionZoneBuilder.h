@@ -8,7 +8,7 @@ namespace crownfield {
 // faster and faster and its progress circle fills with that speed-up; its rim ring grows while the hero
 // is inside. The steps do nothing yet: the zone stands where paying zones will go.
 //   position, rotation, scale   see Placement
-//   radius        of the zone (default 1, above 0)
+//   radius        of the zone (default 10, above 0)
 //   timeout       seconds the hero stands in it before it starts (default 0)
 //   maxTimeout, minTimeout, timeoutSmoothing   its step timing (defaults 1, 0.1, 0.8)
 //   color         of the ground disc (default a sandy yellow)

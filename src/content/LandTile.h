@@ -19,6 +19,11 @@ inline constexpr std::array<std::string_view, 4> kTileDirectionNames{"north", "e
 // The object's position is the centre of the tile's top face.
 class LandTile : public engine::Component {
 public:
+    // The edge length of the game's land tiles. The game's distances are measured against it: a
+    // neighbour lies this far from a tile's centre, so a probe a little over half of it away lands on the
+    // neighbour.
+    static constexpr float STANDARD_SIZE = 10.0f;
+
     const std::string& GetId() const { return id_; }
     void SetId(std::string id) { id_ = std::move(id); }
     float GetSize() const { return size_; }
@@ -31,7 +36,7 @@ public:
 
 private:
     std::string id_;
-    float size_ = 1.0f;
+    float size_ = STANDARD_SIZE;
     std::array<engine::Handle<engine::SceneObject>, 4> neighbours_{};
 };
 

@@ -36,8 +36,8 @@ BuildStep LandTileBuilder::Read(LevelNode& entry) const {
     const LevelId id = entry.RequireId(kIdSpace);
     const engine::Vector3 position = entry.RequireVector3("position");
     const engine::Color color = entry.RequireColor("color");
-    const float size = ReadPositive(entry, "size", 1.0f);
-    const float height = ReadPositive(entry, "height", 0.3f);
+    const float size = ReadPositive(entry, "size", LandTile::STANDARD_SIZE);
+    const float height = ReadPositive(entry, "height", 3.0f);
     const std::vector<NeighbourLink> neighbours = ReadNeighbours(entry);
 
     const PrimitivePart ground{"Ground",

@@ -8,8 +8,8 @@ namespace crownfield {
 //   id          the tile's id (space "tile")
 //   position    centre of the top face
 //   color       the ground's colour
-//   size        edge length (default 1)
-//   height      thickness of the ground block, hanging below the top face (default 0.3)
+//   size        edge length (default 10)
+//   height      thickness of the ground block, hanging below the top face (default 3)
 //   neighbours  optional {"north", "east", "south", "west"}: ids of the adjoining tiles
 // Builds "Tile <id>" with a LandTile and a "Ground" box.
 class LandTileBuilder : public PrefabBuilder {

@@ -17,7 +17,7 @@ constexpr float kSquash = 0.65f;  // height over width: rocks sit low
 BuildStep RockBuilder::Read(LevelNode& entry) const {
     const Placement placement = Placement::Read(entry);
     const std::string shape = entry.OptionalChoice("shape", {"sphere", "box"}, "sphere");
-    const float size = ReadPositive(entry, "size", 0.3f);
+    const float size = ReadPositive(entry, "size", 3.0f);
     const engine::Color color = entry.OptionalColor("color", kStone);
 
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();

@@ -7,7 +7,7 @@ namespace crownfield {
 // "rock": a squat stone resting on the ground.
 //   position, rotation, scale   see Placement
 //   shape   "sphere" (a flattened ball, default) or "box"
-//   size    width across (default 0.3)
+//   size    width across (default 3)
 //   color   (default stone grey)
 class RockBuilder : public PrefabBuilder {
 public:

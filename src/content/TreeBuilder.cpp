@@ -23,7 +23,7 @@ constexpr float kCrownRadius = 0.22f;
 
 BuildStep TreeBuilder::Read(LevelNode& entry) const {
     const Placement placement = Placement::Read(entry);
-    const float height = ReadPositive(entry, "height", 1.2f);
+    const float height = ReadPositive(entry, "height", 12.0f);
     const engine::Color trunkColor = entry.OptionalColor("trunkColor", kBark);
     const engine::Color crownColor = entry.OptionalColor("crownColor", kLeaves);
 

@@ -6,7 +6,7 @@ namespace crownfield {
 
 // "tree": a low-poly tree, a cylinder trunk under a cone crown.
 //   position, rotation, scale   see Placement
-//   height       from the ground to the crown's tip (default 1.2)
+//   height       from the ground to the crown's tip (default 12)
 //   trunkColor   (default bark brown)   crownColor (default leaf green)
 class TreeBuilder : public PrefabBuilder {
 public:

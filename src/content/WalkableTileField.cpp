@@ -35,11 +35,21 @@ engine::navigation::NavigationSurfaceSettings WalkableTileField::SurfaceSettings
     // Land tiles are centred on whole multiples of their size, so the grid starts half a tile lower.
     settings.origin = {-landTileSize * 0.5f, 0.0f, -landTileSize * 0.5f};
     settings.cellSize = landTileSize / 20.0f;
-    settings.cellHeight = 0.02f;
-    settings.agentRadius = 0.12f;
-    settings.agentHeight = 0.6f;
-    settings.agentMaxClimb = 0.1f;
-    settings.pathQueryDistance = 0.5f;
+    // The hero and the workers are about 1.5 units wide and 5.5 tall; the tiles' tops differ by a few
+    // tenths, which they step over.
+    settings.cellHeight = 0.2f;
+    settings.agentRadius = 1.2f;
+    settings.agentHeight = 6.0f;
+    settings.agentMaxClimb = 1.0f;
+    settings.pathQueryDistance = 5.0f;
+    return settings;
+}
+
+engine::navigation::NavigationCrowdSettings WalkableTileField::CrowdSettings() {
+    const engine::navigation::NavigationSurfaceSettings surface = SurfaceSettings();
+    engine::navigation::NavigationCrowdSettings settings;
+    settings.maxAgentRadius = surface.agentRadius * 1.25f;
+    settings.placementDistance = surface.pathQueryDistance;
     return settings;
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/LandTile.h"
 #include "engine/core/Component.h"
+#include "engine/navigation/NavigationCrowdSettings.h"
 #include "engine/navigation/NavigationSurfaceSettings.h"
 
 namespace crownfield {
@@ -20,15 +21,19 @@ namespace crownfield {
 class WalkableTileField : public engine::Component {
 public:
     // Thickness and height of the blockers along the open edges.
-    static constexpr float EDGE_THICKNESS = 0.1f;
-    static constexpr float EDGE_HEIGHT = 1.0f;
+    static constexpr float EDGE_THICKNESS = 1.0f;
+    static constexpr float EDGE_HEIGHT = 10.0f;
 
     // The navigation surface settings for land tiles of `landTileSize`, with the clearance of the game's
-    // small characters.
-    static engine::navigation::NavigationSurfaceSettings SurfaceSettings(float landTileSize = 1.0f);
+    // characters.
+    static engine::navigation::NavigationSurfaceSettings SurfaceSettings(
+        float landTileSize = LandTile::STANDARD_SIZE);
+    // The crowd settings for those characters: room for their radius, and destinations snapped onto the
+    // surface from as far as the surface settings' path queries reach.
+    static engine::navigation::NavigationCrowdSettings CrowdSettings();
 
     // The distance between the centres of neighbouring land tiles.
-    float landTileSize = 1.0f;
+    float landTileSize = LandTile::STANDARD_SIZE;
 
     size_t EdgeCount() const { return edgeCount_; }
 

@@ -20,7 +20,7 @@ protected:
 private:
     void Rebuild();
 
-    float radius_ = 0.5f;
+    float radius_ = 5.0f;
     float endAngle_ = 360.0f;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -81,6 +82,7 @@ TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
 }
 
 TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
+    const float spacing = LandTile::STANDARD_SIZE;
     int links = 0;
     for (const auto& [id, tile] : TilesById()) {
         for (int d = 0; d < 4; ++d) {
@@ -95,10 +97,45 @@ TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
             engine::Vector3 offset =
                 neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
             offset.y = 0.0f;
-            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction)), 1e-4f) << id << " " << d;
+            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * spacing), 1e-4f) << id << " " << d;
         }
     }
     EXPECT_EQ(links, 2 * (5 * 4 + 4 * 5)) << "every inner edge of the grid is linked both ways";
+}
+
+// The game's distances are measured against the tile: a tile's neighbour is looked for a little past its
+// edge, 5.2 from its centre, with a probe of radius 0.09. On the default level that probe must touch the
+// neighbour's ground and nothing of the tile's own.
+TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnTheNeighbour) {
+    constexpr float kProbeDistance = 5.2f;
+    constexpr float kProbeRadius = 0.09f;
+    // How far `point` lies inside the square of ground of `tile` (negative: outside), on the ground plane.
+    const auto inside = [](const LandTile& tile, const engine::Vector3& point) {
+        const MeshRenderer* ground = tile.GetObject().GetComponentInChildren<MeshRenderer>();
+        const engine::Vector3 centre =
+            ground->GetTransform().GetPosition() + ground->GetMesh()->bounds.Center();
+        const engine::Vector3 half = ground->GetMesh()->bounds.Size() * 0.5f;
+        return std::min(half.x - std::abs(point.x - centre.x), half.z - std::abs(point.z - centre.z));
+    };
+    int probes = 0;
+    for (const auto& [id, tile] : TilesById()) {
+        for (int d = 0; d < 4; ++d) {
+            const auto direction = static_cast<TileDirection>(d);
+            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+            if (neighbour == nullptr)
+                continue;
+            ++probes;
+            engine::Vector3 offset =
+                neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
+            offset.y = 0.0f;
+            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * 10.0f), 1e-4f) << id << " " << d;
+            const engine::Vector3 probe =
+                tile->GetTransform().GetPosition() + Step(direction) * kProbeDistance;
+            EXPECT_GT(inside(*neighbour->GetComponent<LandTile>(), probe), kProbeRadius) << id << " " << d;
+            EXPECT_LT(inside(*tile, probe), -kProbeRadius) << id << " " << d << " misses its own ground";
+        }
+    }
+    EXPECT_GT(probes, 0);
 }
 
 TEST_F(DefaultLevelTest, NeighbouringTilesHaveDifferentGreens) {
@@ -122,10 +159,11 @@ TEST_F(DefaultLevelTest, TheMainCameraLooksDownAtTheMiddleAndSeesTheWholeField) 
     camera->SetScreenSize(1280, 720);
     std::optional<engine::Vector3> middle = camera->ScreenPointToGround({640.0f, 360.0f});
     ASSERT_TRUE(middle.has_value());
-    EXPECT_LT(engine::Vector3::Distance(*middle, {0, 0, 0}), 0.05f);
+    EXPECT_LT(engine::Vector3::Distance(*middle, {0, 0, 0}), 0.5f);
     EXPECT_LT(camera->GetTransform().Forward().y, -0.5f) << "tilted top-down";
-    for (const engine::Vector3& corner : {engine::Vector3{-2.5f, 0, -2.5f}, engine::Vector3{2.5f, 0, -2.5f},
-                                          engine::Vector3{-2.5f, 0, 2.5f}, engine::Vector3{2.5f, 0, 2.5f}}) {
+    for (const engine::Vector3& corner :
+         {engine::Vector3{-25.0f, 0, -25.0f}, engine::Vector3{25.0f, 0, -25.0f},
+          engine::Vector3{-25.0f, 0, 25.0f}, engine::Vector3{25.0f, 0, 25.0f}}) {
         engine::Vector3 screen = camera->WorldToScreenPoint(corner);
         EXPECT_GT(screen.z, 0.0f);
         EXPECT_GT(screen.x, 0.0f);

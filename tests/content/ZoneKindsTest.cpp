@@ -44,9 +44,9 @@ protected:
         engine.Step(kFrame);
         hero = &engine.GetWorld().CreateObject("Hero");
         hero->SetTag("Player");
-        hero->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+        hero->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
         auto& reach = hero->AddComponent<engine::physics::SphereVolume>();
-        reach.SetRadius(0.3f);
+        reach.SetRadius(3.0f);
         reach.onTriggerEnter.AddListener([this](engine::physics::TriggerVolume& other) {
             auto* coin = other.GetObject().GetComponent<CollectibleController>();
             if (coin == nullptr)
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(ZoneKindsTest, ACoinIsCreditedToItsCurrencyOnceTheHeroPicksItUp) {
-    Build(R"({"kind": "collectible", "economy": "economy", "position": [1, 0.04, 0], "amount": 25})");
+    Build(R"({"kind": "collectible", "economy": "economy", "position": [10, 0.4, 0], "amount": 25})");
     CollectibleController* coin = Find<CollectibleController>();
     ASSERT_NE(coin, nullptr);
     EXPECT_TRUE(coin->GetObject().CompareTag("Ore"));
@@ -86,13 +86,13 @@ TEST_F(ZoneKindsTest, ACoinIsCreditedToItsCurrencyOnceTheHeroPicksItUp) {
 
     const float before = Money();
     Seconds(1.1f);
-    hero->GetTransform().SetPosition({1.0f, 0.04f, 0.1f});
+    hero->GetTransform().SetPosition({10.0f, 0.4f, 1.0f});
     Seconds(0.4f);
     EXPECT_FLOAT_EQ(Money(), before + 25.0f);
 }
 
 TEST_F(ZoneKindsTest, StandingInAZoneRunsItsStepsAndFillsItsCircle) {
-    Build(R"({"kind": "interactionZone", "position": [0, 0, 0], "radius": 0.5, "timeout": 0.2})");
+    Build(R"({"kind": "interactionZone", "position": [0, 0, 0], "radius": 5, "timeout": 0.2})");
     auto* zone = Find<ProgressZoneController>();
     auto* circle = Find<ProgressCircleController>();
     auto* fill = Find<ProgressDisc>();
@@ -103,7 +103,7 @@ TEST_F(ZoneKindsTest, StandingInAZoneRunsItsStepsAndFillsItsCircle) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(circle->Ring()->GetTransform().GetLocalScale().x, 0.0f);
 
-    hero->GetTransform().SetPosition({0.3f, 0.0f, 0.0f});
+    hero->GetTransform().SetPosition({3.0f, 0.0f, 0.0f});
     Seconds(0.1f);
     EXPECT_FALSE(zone->IsInteracting()) << "the zone waits for its timeout";
     Seconds(3.0f);
@@ -111,7 +111,7 @@ TEST_F(ZoneKindsTest, StandingInAZoneRunsItsStepsAndFillsItsCircle) {
     EXPECT_FLOAT_EQ(circle->Ring()->GetTransform().GetLocalScale().x, 1.0f);
     EXPECT_LT(fill->EndAngle(), 1.0f) << "full speed fills the circle";
 
-    hero->GetTransform().SetPosition({20.0f, 0.0f, 0.0f});
+    hero->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
     Seconds(0.5f);
     EXPECT_FALSE(zone->IsInteracting());
     EXPECT_FLOAT_EQ(circle->Ring()->GetTransform().GetLocalScale().x, 0.0f);

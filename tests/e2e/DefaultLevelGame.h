@@ -82,7 +82,8 @@ public:
     engine::InputCollector input;
     engine::Engine engine;
     engine::ui::UiSystem ui{engine.GetWorld()};
-    engine::navigation::NavigationSystem navigation{WalkableTileField::SurfaceSettings()};
+    engine::navigation::NavigationSystem navigation{WalkableTileField::SurfaceSettings(),
+                                                    WalkableTileField::CrowdSettings()};
     size_t loadErrors = 0;
     PlayerController* hero = nullptr;
 };

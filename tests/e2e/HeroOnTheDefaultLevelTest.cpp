@@ -86,7 +86,7 @@ TEST_F(HeroOnTheDefaultLevel, ADragWalksTheHeroOntoACoinAndTheBarShowsTheMoneyRi
         game.HoldAt(coinObject ? TowardsOnScreen(coinPosition) : kTouch);
     game.Lift(TowardsOnScreen(coinPosition));
     ASSERT_FALSE(coinObject.IsAlive()) << "the hero never reached the coin";
-    EXPECT_GT(engine::Vector3::Distance(game.HeroPosition(), start), 0.5f) << "the hero walked to it";
+    EXPECT_GT(engine::Vector3::Distance(game.HeroPosition(), start), 5.0f) << "the hero walked to it";
 
     game.StepSeconds(0.5f);
     EXPECT_FLOAT_EQ(money->Amount(), before + worth);
@@ -100,12 +100,12 @@ TEST_F(HeroOnTheDefaultLevel, TheFieldsEdgesHoldTheHeroOnTheLand) {
         SCOPED_TRACE(::testing::PrintToString(way.x) + ", " + ::testing::PrintToString(way.y));
         game.Press(kTouch);
         game.HoldAt(kTouch + way * kDragPixels);
-        game.StepSeconds(5.0f);
+        game.StepSeconds(14.0f);
         game.Lift(kTouch + way * kDragPixels);
         const engine::Vector3 at = game.HeroPosition();
-        // The field spans -2.5 to 2.5 on both axes; the hero stops at its edge.
-        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 2.5f);
-        EXPECT_GT(std::abs(way.x != 0.0f ? at.x : at.z), 2.2f) << "it walked all the way to the edge";
+        // The field spans -25 to 25 on both axes; the hero stops at its edge.
+        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 25.0f);
+        EXPECT_GT(std::abs(way.x != 0.0f ? at.x : at.z), 22.0f) << "it walked all the way to the edge";
         game.hero->Move({0.0f, 0.0f, 0.0f});
         game.StepSeconds(0.5f);
     }
@@ -115,14 +115,14 @@ TEST_F(HeroOnTheDefaultLevel, TheTilesMakeTheWalkableSurface) {
     engine::navigation::NavigationSurface& surface = game.navigation.Surface();
     // One navigation tile per land tile, each centred where its land tile is.
     EXPECT_EQ(surface.TileCount(), 25u);
-    EXPECT_EQ(surface.TileAt({0.4f, 0.0f, -0.4f}), std::make_pair(0, 0));
-    EXPECT_EQ(surface.TileAt({-2.4f, 0.0f, 2.4f}), std::make_pair(-2, 2));
+    EXPECT_EQ(surface.TileAt({4.0f, 0.0f, -4.0f}), std::make_pair(0, 0));
+    EXPECT_EQ(surface.TileAt({-24.0f, 0.0f, 24.0f}), std::make_pair(-2, 2));
     engine::Vector3 nearest;
-    EXPECT_TRUE(surface.FindNearestPoint({-2.0f, 0.0f, -2.0f}, 0.1f, nearest));
-    EXPECT_TRUE(surface.FindNearestPoint({2.3f, 0.0f, 2.3f}, 0.2f, nearest)) << "the far corner tile";
-    EXPECT_FALSE(surface.FindNearestPoint({4.0f, 0.0f, 0.0f}, 0.5f, nearest)) << "off the field";
+    EXPECT_TRUE(surface.FindNearestPoint({-20.0f, 0.0f, -20.0f}, 1.0f, nearest));
+    EXPECT_TRUE(surface.FindNearestPoint({23.0f, 0.0f, 23.0f}, 2.0f, nearest)) << "the far corner tile";
+    EXPECT_FALSE(surface.FindNearestPoint({40.0f, 0.0f, 0.0f}, 5.0f, nearest)) << "off the field";
     std::vector<engine::Vector3> corners;
-    EXPECT_TRUE(surface.FindPath({-2.0f, 0.0f, -2.0f}, {2.0f, 0.0f, 2.0f}, corners));
+    EXPECT_TRUE(surface.FindPath({-20.0f, 0.0f, -20.0f}, {20.0f, 0.0f, 20.0f}, corners));
 }
 
 TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
@@ -140,13 +140,13 @@ TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
     const engine::Vector3 offset = camera->GetTransform().GetPosition() - game.HeroPosition();
     game.Press(kTouch);
     game.HoldAt(kTouch + engine::Vector2{kDragPixels, 0.0f});
-    game.StepSeconds(1.0f);
+    game.StepSeconds(3.0f);
     game.Lift(kTouch + engine::Vector2{kDragPixels, 0.0f});
     game.StepSeconds(1.5f);
-    EXPECT_GT(game.HeroPosition().x, 0.8f);
+    EXPECT_GT(game.HeroPosition().x, 8.0f);
     const engine::Vector3 now = camera->GetTransform().GetPosition() - game.HeroPosition();
-    EXPECT_NEAR(now.x, offset.x, 0.05f);
-    EXPECT_NEAR(now.z, offset.z, 0.05f);
+    EXPECT_NEAR(now.x, offset.x, 0.5f);
+    EXPECT_NEAR(now.z, offset.z, 0.5f);
     EXPECT_TRUE(game.hero->GetAnimator()->IsInState("Idle")) << "standing again";
 }
 
@@ -155,11 +155,11 @@ TEST_F(HeroOnTheDefaultLevel, AKilledHeroLiesThereThenComesBackWhereItStarted) {
     const engine::Vector2 held = kTouch + engine::Vector2{-kDragPixels, 0.0f};
     game.Press(kTouch);
     game.HoldAt(held);
-    game.StepSeconds(0.8f);
+    game.StepSeconds(2.0f);
     game.Lift(held);
     game.StepSeconds(1.0f);
     const engine::Vector3 fallen = game.HeroPosition();
-    ASSERT_LT(fallen.x, start.x - 0.5f);
+    ASSERT_LT(fallen.x, start.x - 5.0f);
 
     DamageableCharacter* health = game.hero->Damageable();
     ASSERT_NE(health, nullptr);

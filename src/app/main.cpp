@@ -25,8 +25,8 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
-#include "idle/LevelUpPopup.h"
-#include "idle/SettingsPopup.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/SettingsPopup.h"
 
 namespace {
 

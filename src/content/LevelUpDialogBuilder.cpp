@@ -5,7 +5,7 @@
 #include "content/InterfaceParts.h"
 #include "engine/core/Handle.h"
 #include "idle/IdleManager.h"
-#include "idle/LevelUpPopup.h"
+#include "ui/LevelUpPopup.h"
 
 namespace crownfield {
 

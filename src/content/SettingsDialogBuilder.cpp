@@ -3,7 +3,7 @@
 #include "content/DialogFrame.h"
 #include "content/InterfaceParts.h"
 #include "game/HapticsToggleButton.h"
-#include "idle/SettingsPopup.h"
+#include "ui/SettingsPopup.h"
 #include "ui/FormLayoutGroup.h"
 
 namespace crownfield {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/ui/Image.h"
-#include "idle/ButtonAction.h"
+#include "ui/ButtonAction.h"
 
 namespace crownfield {
 

@@ -9,8 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "idle/FormatCoins.h"
-#include "idle/LevelUpPopup.h"
-#include "idle/SettingsPopup.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/SettingsPopup.h"
 
 namespace IdleFramework {
 

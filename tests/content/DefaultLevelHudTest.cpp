@@ -12,8 +12,8 @@
 #include "idle/EconomyScene.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
-#include "idle/LevelUpPopup.h"
-#include "idle/SettingsPopup.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/SettingsPopup.h"
 
 namespace crownfield {
 namespace {

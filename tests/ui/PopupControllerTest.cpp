@@ -8,9 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestScene.h"
-#include "idle/ButtonAction.h"
-#include "idle/ButtonStateBehaviour.h"
-#include "idle/PopupController.h"
+#include "ui/ButtonAction.h"
+#include "ui/ButtonStateBehaviour.h"
+#include "ui/PopupController.h"
 
 namespace crownfield {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "idle/PopupController.h"
+#include "ui/PopupController.h"
 
 namespace crownfield {
 

@@ -1,4 +1,4 @@
-#include "idle/ButtonAction.h"
+#include "ui/ButtonAction.h"
 
 #include "engine/core/SceneObject.h"
 

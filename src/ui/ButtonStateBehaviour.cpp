@@ -1,4 +1,4 @@
-#include "idle/ButtonStateBehaviour.h"
+#include "ui/ButtonStateBehaviour.h"
 
 namespace crownfield {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "idle/PopupController.h"
+#include "ui/PopupController.h"
 
 namespace crownfield {
 

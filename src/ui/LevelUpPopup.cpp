@@ -1,4 +1,4 @@
-#include "idle/LevelUpPopup.h"
+#include "ui/LevelUpPopup.h"
 
 #include "engine/core/World.h"
 #include "idle/IdleManager.h"

@@ -7,6 +7,7 @@
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
+#include "ui/HeadsUpDialogs.h"
 
 namespace crownfield {
 
@@ -70,6 +71,7 @@ BuildStep HeadsUpBuilder::Read(LevelNode& entry) const {
                                                      : context.CreateObject("Heads-up");
         auto& manager = hud.AddComponent<IdleFramework::InterfaceManager>();
         manager.SetMainCanvas(hud.GetComponentInParent<engine::ui::Canvas>());
+        manager.SetDialogOpener(std::make_shared<HeadsUpDialogs>());
         IdleFramework::UICurrencyController& money = BuildMoneyBar(hud);
         manager.SetMoney(&money);
         BuildLevelDisplay(hud, manager);

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
+#include "game/HapticFeedback.h"
 #include "game/HapticsManager.h"
 #include "idle/IdleManager.h"
 #include "save/RecordStorage.h"
@@ -45,8 +46,6 @@ void GameManager::Awake() {
     if (IsFirstLaunch())
         GrantStartingCurrencies();
     impulseSource_ = GetObject().GetComponent<engine::render::ImpulseSource>();
-    if (IdleFramework::InterfaceManager* interface = interfaceManager_.Get())
-        interface->onParticleAnimation.AddListener(GetLifetime(), [] { HapticsManager::DefaultFeedback(); });
 }
 
 void GameManager::OnDestroy() {
@@ -67,6 +66,12 @@ void GameManager::GrantStartingCurrencies() {
     }
     if (engine::SettingsStore* store = engine::SettingsStore::Current())
         store->SetInt(ONBOARDING_KEY, 0);
+}
+
+void GameManager::SetInterfaceManager(IdleFramework::InterfaceManager* manager) {
+    interfaceManager_ = manager;
+    if (manager != nullptr)
+        manager->SetHapticFeedback(std::make_shared<HapticFeedback>());
 }
 
 engine::Vector3 GameManager::MainResourceDeliveryPosition() const {

@@ -37,7 +37,9 @@ public:
         return dynamic_cast<T*>(player_.Get());
     }
     IdleFramework::InterfaceManager* InterfaceManager() const { return interfaceManager_.Get(); }
-    void SetInterfaceManager(IdleFramework::InterfaceManager* manager) { interfaceManager_ = manager; }
+    // Also gives the interface manager the game's haptics for its flying icons, whichever of the two was
+    // built or started first.
+    void SetInterfaceManager(IdleFramework::InterfaceManager* manager);
     const std::shared_ptr<StyleData>& MainStyle() const { return mainStyle_; }
     void SetMainStyle(std::shared_ptr<StyleData> style) { mainStyle_ = std::move(style); }
     void SetMainResourceDeliveryPosition(engine::SceneObject* position) {

@@ -9,8 +9,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "idle/FormatCoins.h"
-#include "ui/LevelUpPopup.h"
-#include "ui/SettingsPopup.h"
 
 namespace IdleFramework {
 
@@ -101,24 +99,26 @@ void InterfaceManager::ToggleLevelUpButton(bool active) {
 }
 
 void InterfaceManager::LevelUpButton_OnClick() {
-    crownfield::LevelUpPopup* popup = crownfield::LevelUpPopup::Instance();
-    if (popup == nullptr)
+    IDialogOpener* dialogs = dialogs_.get();
+    engine::Event<>* hidden = dialogs != nullptr ? dialogs->LevelUpDialogHidden() : nullptr;
+    if (hidden == nullptr)
         return;
     if (!popupHideListener_)
-        popupHideListener_ = popup->onHide.AddListener(GetLifetime(), [this] { OnCloseLevelUpPopup(); });
-    popup->Show();
+        popupHideListener_ = hidden->AddListener(GetLifetime(), [this] { OnCloseLevelUpPopup(); });
+    dialogs->ShowLevelUpDialog();
 }
 
 void InterfaceManager::OnCloseLevelUpPopup() {
-    if (crownfield::LevelUpPopup* popup = crownfield::LevelUpPopup::Instance(); popup && popupHideListener_)
-        popup->onHide.RemoveListener(*popupHideListener_);
+    engine::Event<>* hidden = dialogs_ != nullptr ? dialogs_->LevelUpDialogHidden() : nullptr;
+    if (hidden != nullptr && popupHideListener_)
+        hidden->RemoveListener(*popupHideListener_);
     popupHideListener_.reset();
     ToggleLevelUpButton(false);
 }
 
 void InterfaceManager::OpenSettings() {
-    if (crownfield::SettingsPopup* popup = crownfield::SettingsPopup::Instance())
-        popup->Show();
+    if (dialogs_ != nullptr)
+        dialogs_->ShowSettingsDialog();
 }
 
 UICurrencyController* InterfaceManager::GetCurrencyTarget(const CurrencyController& currency) const {
@@ -137,9 +137,11 @@ void InterfaceManager::AnimateParticleGain(const CurrencyController& currency, f
     UICurrencyController* element = AdmitParticle(gainAnimationTime_, currency, amount);
     if (element == nullptr)
         return;
-    if (engine::SceneObject* particle = CreateParticle(*element))
-        AnimateCurrencyFromTo(*particle, origin, element->GetObject());
-    onParticleAnimation.Invoke();
+    engine::SceneObject* particle = CreateParticle(*element);
+    if (particle == nullptr)
+        return;
+    AnimateCurrencyFromTo(*particle, origin, element->GetObject());
+    AnnounceParticle();
 }
 
 void InterfaceManager::AnimateParticleSpend(const CurrencyController& currency, float amount,
@@ -147,8 +149,16 @@ void InterfaceManager::AnimateParticleSpend(const CurrencyController& currency, 
     UICurrencyController* element = AdmitParticle(spendAnimationTime_, currency, amount);
     if (element == nullptr)
         return;
-    if (engine::SceneObject* particle = CreateParticle(*element))
-        AnimateCurrencyFromTo(*particle, element->GetObject(), target);
+    engine::SceneObject* particle = CreateParticle(*element);
+    if (particle == nullptr)
+        return;
+    AnimateCurrencyFromTo(*particle, element->GetObject(), target);
+    AnnounceParticle();
+}
+
+void InterfaceManager::AnnounceParticle() {
+    if (haptics_ != nullptr)
+        haptics_->DefaultFeedback();
     onParticleAnimation.Invoke();
 }
 

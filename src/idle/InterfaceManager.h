@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "idle/CurrencyController.h"
+#include "idle/IDialogOpener.h"
+#include "idle/IHapticFeedback.h"
 #include "idle/IdleManager.h"
 #include "idle/UICurrencyController.h"
 
@@ -22,7 +25,9 @@ namespace IdleFramework {
 
 // The heads-up interface of the economy: the currency bar, the level display that turns into the
 // level-up button while a level waits for confirmation, the settings button, and the currency icons that
-// fly between the world and the bar whenever something is paid or gained.
+// fly between the world and the bar whenever something is paid or gained. The dialogs it opens and the
+// haptic pulse of a flying icon belong to the game above the economy: the game sets them here (a copy
+// shares them with its original).
 class InterfaceManager : public engine::Component {
 public:
     static constexpr const char* MAIN_CURRENCY_ID = "money";
@@ -40,6 +45,8 @@ public:
     // A flying icon: an interface element with an image on itself or a child.
     void SetCurrencyParticleTemplate(engine::SceneObject* particle) { currencyParticleTemplate_ = particle; }
     void SetCurrencyAnimationMinDelay(float seconds) { currencyAnimationMinDelay_ = seconds; }
+    void SetDialogOpener(std::shared_ptr<IDialogOpener> dialogs) { dialogs_ = std::move(dialogs); }
+    void SetHapticFeedback(std::shared_ptr<IHapticFeedback> haptics) { haptics_ = std::move(haptics); }
 
     UICurrencyController* GetMoney() const { return money_.Get(); }
     engine::ui::Button* GetLevelUpButton() const { return levelUpButton_.Get(); }
@@ -54,14 +61,15 @@ public:
     // The bar element of the currency: the money element for "money", else the first other element
     // showing a currency of that id; nothing when none does.
     UICurrencyController* GetCurrencyTarget(const CurrencyController& currency) const;
-    // An icon flies from `origin` (a world object or an interface element) to the currency's element.
+    // An icon flies from `origin` (a world object or an interface element) to the currency's element;
+    // each icon that starts flying plays the haptic feedback.
     void AnimateParticleGain(const CurrencyController& currency, float amount, engine::SceneObject& origin);
     // An icon flies from the currency's element to `target`.
     void AnimateParticleSpend(const CurrencyController& currency, float amount, engine::SceneObject& target);
     void AnimateCurrencyFromTo(engine::SceneObject& particle, engine::SceneObject& origin,
                                engine::SceneObject& target);
 
-    // Raised for every icon that starts flying; the game manager plays a haptic pulse for it.
+    // Raised for every icon that starts flying (none when no icon could be created).
     engine::Event<> onParticleAnimation;
 
 protected:
@@ -78,6 +86,7 @@ private:
     UICurrencyController* AdmitParticle(AnimationTimes& times, const CurrencyController& currency,
                                         float amount);
     engine::SceneObject* CreateParticle(const UICurrencyController& element);
+    void AnnounceParticle();
     std::optional<engine::Vector2> ScreenPositionOf(const engine::SceneObject& object) const;
     void ShowLevel(const IdleManager& idle);
     void ShowCurrencies();
@@ -96,6 +105,8 @@ private:
     AnimationTimes spendAnimationTime_;
     AnimationTimes gainAnimationTime_;
     engine::Handle<IdleManager> idle_;
+    std::shared_ptr<IDialogOpener> dialogs_;
+    std::shared_ptr<IHapticFeedback> haptics_;
 
     engine::Handle<engine::ui::Button> subscribedLevelUpButton_;
     engine::ListenerId levelUpClickListener_ = 0;

@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "GameTestSupport.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiObjectFactory.h"
+#include "game/GameManager.h"
 #include "game/HapticsManager.h"
 #include "game/HapticsToggleButton.h"
 #include "idle/EconomyScene.h"
+#include "idle/InterfaceManager.h"
+#include "idle/UICurrencyController.h"
 
 namespace crownfield {
 namespace {
 
+using IdleFramework::testing::EconomyScene;
 using IdleFramework::testing::ScopedDataFolder;
 
 // One run of the game with the settings dialog's haptics switch.
@@ -110,6 +119,62 @@ TEST(Haptics, TheDesktopBackEndLogsEachPulseAtDebugLevel) {
     engine::Log::SetMinimumLevel(previous);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Debug, "[Haptics] medium impact"));
 }
+
+// A flying currency icon pulses once, through the haptics the game manager hands the interface
+// manager, whether the two met before the scene started or the interface came later; without an icon
+// to fly (no template) nothing pulses.
+struct FlyingIconCase {
+    const char* name;
+    bool linkedBeforeStart;
+    bool withIconTemplate;
+    int expectedPulses;
+};
+
+void PrintTo(const FlyingIconCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FlyingIconHaptics : public ::testing::TestWithParam<FlyingIconCase> {};
+
+TEST_P(FlyingIconHaptics, PulseOncePerIconThatFlies) {
+    const FlyingIconCase& c = GetParam();
+    testing::ScopedCountingHaptics haptics;
+    EconomyScene scene;
+    auto& manager = scene.Add<GameManager>("GameManager");
+    engine::SceneObject& hudObject = engine::ui::CreateUiObject(scene.World(), "HUD", &scene.Root());
+    auto& canvas = hudObject.AddComponent<engine::ui::Canvas>();
+    auto& hud = hudObject.AddComponent<IdleFramework::InterfaceManager>();
+    hud.SetMainCanvas(&canvas);
+    engine::SceneObject& bar = engine::ui::CreateUiObject(scene.World(), "Money", &hudObject);
+    auto& money = bar.AddComponent<IdleFramework::UICurrencyController>();
+    money.SetCurrency(scene.moneyData);
+    hud.SetMoney(&money);
+    if (c.withIconTemplate) {
+        engine::SceneObject& icon = engine::ui::CreateUiObject(scene.World(), "Icon", &hudObject);
+        icon.AddComponent<engine::ui::Image>();
+        icon.SetActive(false);
+        hud.SetCurrencyParticleTemplate(&icon);
+    }
+    engine::SceneObject& shop = engine::ui::CreateUiObject(scene.World(), "Shop", &hudObject);
+    if (c.linkedBeforeStart)
+        manager.SetInterfaceManager(&hud);
+    scene.Start();
+    if (!c.linkedBeforeStart)
+        manager.SetInterfaceManager(&hud);
+    scene.Step(12);  // past the icons' rate limit
+
+    hud.AnimateParticleGain(*scene.money, 5.0f, shop);
+    hud.AnimateParticleSpend(*scene.money, 5.0f, shop);
+    EXPECT_EQ(haptics.Pulses(), c.expectedPulses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, FlyingIconHaptics,
+    ::testing::Values(FlyingIconCase{"LinkedBeforeTheSceneStarts", true, true, 2},
+                      FlyingIconCase{"InterfaceLinkedAfterTheManagerStarted", false, true, 2},
+                      FlyingIconCase{"NoIconToFly", true, false, 0},
+                      FlyingIconCase{"NoIconToFlyLinkedLate", false, false, 0}),
+    [](const ::testing::TestParamInfo<FlyingIconCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace crownfield

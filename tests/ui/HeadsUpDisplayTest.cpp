@@ -16,10 +16,11 @@
 #include "idle/FormatCoins.h"
 #include "idle/InterfaceManager.h"
 #include "idle/LevelModifierController.h"
-#include "idle/LevelUpPopup.h"
 #include "idle/ProductController.h"
-#include "idle/SettingsPopup.h"
 #include "idle/UICurrencyController.h"
+#include "ui/HeadsUpDialogs.h"
+#include "ui/LevelUpPopup.h"
+#include "ui/SettingsPopup.h"
 
 namespace IdleFramework {
 namespace {
@@ -43,6 +44,7 @@ protected:
         canvas = &canvasObject.AddComponent<engine::ui::Canvas>();
         hud = &canvasObject.AddComponent<InterfaceManager>();
         hud->SetMainCanvas(canvas);
+        hud->SetDialogOpener(std::make_shared<crownfield::HeadsUpDialogs>());
         moneyElement = &CurrencyElement(scene.moneyData);
         woodElement = &CurrencyElement(woodData);
         hud->SetMoney(moneyElement);

@@ -31,20 +31,20 @@ void BM_FrameWithTwoHundredZonesAndAWalkingHero(benchmark::State& state) {
     engine::World& world = engine.GetWorld();
     for (int i = 0; i < 200; ++i) {
         engine::SceneObject& zone = world.CreateObject("Zone");
-        zone.GetTransform().SetPosition({(i % 20) * 3.0f, 0.0f, (i / 20) * 3.0f});
-        zone.AddComponent<engine::physics::SphereVolume>().SetRadius(1.0f);
+        zone.GetTransform().SetPosition({(i % 20) * 30.0f, 0.0f, (i / 20) * 30.0f});
+        zone.AddComponent<engine::physics::SphereVolume>().SetRadius(10.0f);
         auto& controller = zone.AddComponent<CountingZone>();
         zone.AddComponent<crownfield::InteractionTrigger>().SetController(&controller);
     }
     engine::SceneObject& hero = world.CreateObject("Hero");
     hero.SetTag("Player");
-    hero.AddComponent<engine::physics::SphereVolume>().SetRadius(0.3f);
+    hero.AddComponent<engine::physics::SphereVolume>().SetRadius(1.5f);
 
     float time = 0.0f;
     for (auto _ : state) {
         time += kFrame;
         hero.GetTransform().SetPosition(
-            {28.5f + 28.0f * std::cos(time * 0.3f), 0.0f, 13.5f + 13.0f * std::sin(time * 0.7f)});
+            {285.0f + 280.0f * std::cos(time * 0.3f), 0.0f, 135.0f + 130.0f * std::sin(time * 0.7f)});
         engine.Step(kFrame);
     }
 }

@@ -26,7 +26,7 @@ TEST_F(InteractionTriggerTest, EnteringStartsTheControllerInTheSameFrameAndLeavi
 }
 
 TEST_F(InteractionTriggerTest, VolumesWithOtherTagsNeitherFocusNorBlur) {
-    engine::SceneObject& worker = Sphere("Worker", kOutside, 0.3f, "Worker");
+    engine::SceneObject& worker = Sphere("Worker", kOutside, kCharacterRadius, "Worker");
     worker.GetTransform().SetPosition(kInside);
     Frame();
     EXPECT_FALSE(trigger->IsFocused());
@@ -42,7 +42,7 @@ TEST_F(InteractionTriggerTest, ASecondPlayerVolumeEnteringWhileFocusedChangesNot
     HeroEnters();
     Frames(2);
     TakeLog();
-    Sphere("Mount", kInside, 0.3f, "Player");
+    Sphere("Mount", kInside, kCharacterRadius, "Player");
     Frames(2);
     EXPECT_TRUE(trigger->IsFocused());
     EXPECT_EQ(TakeLog(), (Log{}));

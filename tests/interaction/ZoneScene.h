@@ -71,17 +71,19 @@ public:
 // origin, and a game manager that knows the hero.
 class ZoneScene : public ::testing::Test {
 protected:
-    static constexpr engine::Vector3 kOutside{10.0f, 0.0f, 0.0f};
+    static constexpr engine::Vector3 kOutside{100.0f, 0.0f, 0.0f};
     static constexpr engine::Vector3 kInside{0.0f, 0.0f, 0.0f};
+    // The hero's and the workers' width, on land tiles 10 units across.
+    static constexpr float kCharacterRadius = 1.5f;
 
     ZoneScene() {
         engine.GetClock().SetFixedDeltaTime(kFrame);
         engine::SceneObject& managerObject = World().CreateObject("GameManager");
         GameManager& manager = managerObject.AddComponent<GameManager>();
-        hero = &Sphere("Hero", kOutside, 0.3f, "Player");
+        hero = &Sphere("Hero", kOutside, kCharacterRadius, "Player");
         gate = &hero->AddComponent<HeroGate>();
         manager.SetPlayer(gate);
-        zone = &Sphere("Zone", kInside, 1.0f);
+        zone = &Sphere("Zone", kInside, 10.0f);
         controller = &zone->AddComponent<RecordingController>(&log);
         trigger = &zone->AddComponent<InteractionTrigger>();
         trigger->SetController(controller);

@@ -88,14 +88,14 @@ TEST_F(Movement, TheBodyTurnsTowardsTheMotionAndKeepsItsHeading) {
 
 TEST_F(Movement, ABlockerStopsTheHeroButNotTheSlideAlongIt) {
     engine::SceneObject& wall = scene.Object("Wall");
-    wall.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
-    wall.AddComponent<engine::physics::BlockerVolume>().SetSize({0.2f, 1.0f, 10.0f});
+    wall.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    wall.AddComponent<engine::physics::BlockerVolume>().SetSize({1.0f, 10.0f, 100.0f});
     scene.Start();
     scene.movement->SetLimitDiagonalSpeed(false);
     scene.Press(HeroScene::kDragStart);
     scene.DragTo(HeroScene::kDragStart + engine::Vector2{400.0f, 300.0f});
-    scene.StepSeconds(2.0f);
-    EXPECT_LT(scene.HeroPosition().x, 1.0f - 0.1f - 0.3f + 0.01f)
+    scene.StepSeconds(3.0f);
+    EXPECT_LT(scene.HeroPosition().x, 5.0f - 0.5f - HeroScene::kRadius + 0.01f)
         << "the wall's face less the mover's radius";
     EXPECT_GT(scene.HeroPosition().z, 3.0f) << "the hero slides on along the wall";
 }

@@ -84,6 +84,8 @@ public:
     }
 
     static constexpr engine::Vector2 kDragStart{640.0f, 360.0f};
+    // The hero's width as the game builds it, on land tiles 10 units across.
+    static constexpr float kRadius = 1.5f;
 
     // Declared before the economy, which owns the engine whose hooks use it.
     engine::InputCollector input;
@@ -103,10 +105,10 @@ private:
     void BuildHero() {
         hero = &Object("Hero");
         hero->SetTag("Player");
-        hero->AddComponent<engine::physics::SphereVolume>().SetRadius(0.3f);
+        hero->AddComponent<engine::physics::SphereVolume>().SetRadius(kRadius);
         joystick = &hero->AddComponent<TouchJoystick>();
         mover = &hero->AddComponent<engine::physics::CharacterMover>();
-        mover->SetRadius(0.3f);
+        mover->SetRadius(kRadius);
         movement = &hero->AddComponent<CharacterMovement>();
         health = &hero->AddComponent<DamageableCharacter>();
         health->SetHealth(3);

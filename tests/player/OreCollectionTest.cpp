@@ -21,7 +21,7 @@ class OreCollection : public ::testing::Test {
 protected:
     OreCollection() {
         engine::SceneObject& collectorObject = scene.Object("Ore Collector", scene.hero);
-        collectorObject.AddComponent<engine::physics::SphereVolume>().SetRadius(0.5f);
+        collectorObject.AddComponent<engine::physics::SphereVolume>().SetRadius(3.0f);
         collector = &collectorObject.AddComponent<OreCollectorController>();
         collector->onCollectOre.AddListener(
             [this](CollectibleController& piece, engine::SceneObject& target) {
@@ -39,7 +39,7 @@ protected:
         if (!tag.empty())
             piece.SetTag(tag);
         piece.GetTransform().SetPosition(position);
-        piece.AddComponent<engine::physics::SphereVolume>().SetRadius(0.1f);
+        piece.AddComponent<engine::physics::SphereVolume>().SetRadius(2.0f);
         if (collectible)
             piece.AddComponent<CollectibleController>().amount = {scene.economy.moneyData, amount};
         return piece;
@@ -56,16 +56,16 @@ protected:
 
 TEST_F(OreCollection, OnlyCollectiblesTaggedOreAreHandedOn) {
     bindToHero = false;
-    Piece("Ore", {0.3f, 0.0f, 0.0f}, 5.0f);
-    Piece("Untagged", {0.0f, 0.0f, 0.3f}, 5.0f, "");
-    Piece("Stone", {-0.3f, 0.0f, 0.0f}, 0.0f, CollectibleController::TAG, false);
+    Piece("Ore", {3.0f, 0.0f, 0.0f}, 5.0f);
+    Piece("Untagged", {0.0f, 0.0f, 3.0f}, 5.0f, "");
+    Piece("Stone", {-3.0f, 0.0f, 0.0f}, 0.0f, CollectibleController::TAG, false);
     scene.Start();
     scene.StepSeconds(1.2f);  // past the pieces' pick-up lock
     EXPECT_EQ(touched, std::vector<std::string>{"Ore"});
 }
 
 TEST_F(OreCollection, APieceIsNotPickedUpInItsFirstSecondButFliesInAfterwards) {
-    engine::Handle<engine::SceneObject> piece(Piece("Coin", {0.3f, 0.0f, 0.0f}, 25.0f));
+    engine::Handle<engine::SceneObject> piece(Piece("Coin", {3.0f, 0.0f, 0.0f}, 25.0f));
     scene.Start();
     scene.StepSeconds(0.9f);
     EXPECT_TRUE(touched.empty());
@@ -101,7 +101,7 @@ TEST_F(OreCollection, ThePieceLandsOnTheCollectorEvenWhenTheHeroMoves) {
 }
 
 TEST_F(OreCollection, ASecondCollectOfTheSamePieceDoesNothing) {
-    engine::SceneObject& piece = Piece("Coin", {5.0f, 0.0f, 0.0f}, 10.0f);
+    engine::SceneObject& piece = Piece("Coin", {50.0f, 0.0f, 0.0f}, 10.0f);
     CollectibleController& coin = *piece.GetComponent<CollectibleController>();
     scene.Start();
     scene.player->CollectOre(coin, *scene.hero);
@@ -112,7 +112,7 @@ TEST_F(OreCollection, ASecondCollectOfTheSamePieceDoesNothing) {
 }
 
 TEST_F(OreCollection, APieceOfACurrencyNobodyHoldsIsDestroyedWithoutCredit) {
-    engine::SceneObject& piece = Piece("Gem", {5.0f, 0.0f, 0.0f}, 10.0f);
+    engine::SceneObject& piece = Piece("Gem", {50.0f, 0.0f, 0.0f}, 10.0f);
     CollectibleController& gem = *piece.GetComponent<CollectibleController>();
     gem.amount = {std::make_shared<IdleFramework::CurrencyData>("gems", "Gems", "icon_gem"), 10.0f};
     engine::Handle<engine::SceneObject> handle(piece);

@@ -187,14 +187,14 @@ TEST_F(Hero, AnUncontrollableHeroNeitherMovesNorCollides) {
 
 TEST_F(Hero, MoveTeleportsThroughBlockersAndKeepsTheMoversSwitch) {
     engine::SceneObject& wall = scene.Object("Wall");
-    wall.GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
-    wall.AddComponent<engine::physics::BlockerVolume>().SetSize({0.2f, 1.0f, 10.0f});
+    wall.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    wall.AddComponent<engine::physics::BlockerVolume>().SetSize({1.0f, 10.0f, 100.0f});
     scene.Start();
-    scene.player->Move({3.0f, 0.0f, 0.5f});
-    EXPECT_EQ(scene.HeroPosition(), (engine::Vector3{3.0f, 0.0f, 0.5f}));
+    scene.player->Move({10.0f, 0.0f, 0.5f});
+    EXPECT_EQ(scene.HeroPosition(), (engine::Vector3{10.0f, 0.0f, 0.5f}));
     EXPECT_TRUE(scene.mover->IsEnabled());
     scene.mover->SetEnabled(false);
-    scene.player->Move({4.0f, 0.0f, 0.0f});
+    scene.player->Move({12.0f, 0.0f, 0.0f});
     EXPECT_FALSE(scene.mover->IsEnabled());
 }
 

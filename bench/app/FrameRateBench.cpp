@@ -8,8 +8,8 @@
 
 #include "app/GameView.h"
 #include "app/GlWindow.h"
-#include "content/DefaultLevel.h"
-#include "content/GameScenes.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
 #include "engine/input/InputCollector.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"

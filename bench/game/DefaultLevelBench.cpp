@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "content/DefaultLevel.h"
-#include "content/GameScenes.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <filesystem>
 
-#include "content/DefaultLevel.h"
-#include "content/GameScenes.h"
-#include "content/WalkableTileField.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/WalkableTileField.h"
 #include "engine/input/InputCollector.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsInstall.h"

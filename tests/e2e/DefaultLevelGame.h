@@ -3,9 +3,9 @@
 #include <cmath>
 #include <memory>
 
-#include "content/DefaultLevel.h"
-#include "content/GameScenes.h"
-#include "content/WalkableTileField.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/WalkableTileField.h"
 #include "engine/core/World.h"
 #include "engine/input/InputCollector.h"
 #include "engine/math/Vector2.h"

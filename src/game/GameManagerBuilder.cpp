@@ -1,0 +1,54 @@
+#include "game/GameManagerBuilder.h"
+
+#include <optional>
+
+#include "idle/EconomyBuilder.h"
+#include "ui/HeadsUpBuilder.h"
+#include "player/HeroBuilder.h"
+#include "content/Placement.h"
+#include "engine/core/Handle.h"
+#include "engine/render/CameraRig.h"
+#include "game/GameManager.h"
+#include "idle/IdleManager.h"
+#include "player/PlayerController.h"
+
+namespace crownfield {
+
+BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
+    const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
+    const std::optional<LevelReference> interface =
+        entry.OptionalReference("interface", HeadsUpBuilder::kIdSpace);
+    const std::optional<LevelReference> hero = entry.OptionalReference("hero", HeroBuilder::kIdSpace);
+    const float startingMoney = entry.OptionalFloat("startingMoney", 100.0f);
+    const float costMultiplier = ReadPositive(entry, "globalCostMultiplier", 1.0f);
+    const float tilesMultiplier = ReadPositive(entry, "globalTilesMultiplier", 1.0f);
+    return [=](LevelBuildContext& context) -> engine::SceneObject* {
+        engine::SceneObject& object = context.CreateObject("GameManager");
+        object.AddComponent<engine::render::ImpulseSource>();
+        auto& manager = object.AddComponent<GameManager>();
+        manager.globalCostMultiplier = costMultiplier;
+        manager.globalTilesMultiplier = tilesMultiplier;
+        const engine::Handle<GameManager> handle(&manager);
+        context.Link(economy, [handle, startingMoney](engine::SceneObject& root) {
+            const auto* idle = root.GetComponentInChildren<IdleFramework::IdleManager>(true);
+            IdleFramework::CurrencyController* money = idle != nullptr ? idle->MainCurrency() : nullptr;
+            if (handle && money != nullptr)
+                handle->AddStartingCurrency({money->GetCurrencyData(), startingMoney});
+        });
+        if (interface) {
+            context.Link(*interface, [handle](engine::SceneObject& hud) {
+                if (handle)
+                    handle->SetInterfaceManager(hud.GetComponent<IdleFramework::InterfaceManager>());
+            });
+        }
+        if (hero) {
+            context.Link(*hero, [handle](engine::SceneObject& heroObject) {
+                if (handle)
+                    handle->SetPlayer(heroObject.GetComponent<PlayerController>());
+            });
+        }
+        return &object;
+    };
+}
+
+}  // namespace crownfield

@@ -1,0 +1,43 @@
+#include "scenes/GameScenes.h"
+
+#include "scenes/GameSettingsResource.h"
+#include "ui/InterfaceParts.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiObjectFactory.h"
+#include "game/LoadingManager.h"
+
+namespace crownfield {
+
+namespace {
+
+constexpr engine::Color kLoadingBackground{0.07f, 0.09f, 0.13f, 1.0f};
+
+// The loading scene: its own camera (not the main one) over a plain background, the game's name, and
+// the loader that brings in the game scene behind a fade.
+void BuildLoadingScene(engine::World& world) {
+    engine::SceneObject& camera = world.CreateObject("Loading Camera");
+    camera.AddComponent<engine::render::Camera>().SetClearColor(kLoadingBackground);
+    engine::ui::Canvas& canvas = engine::ui::CreateCanvas(world, "Loading Canvas");
+    canvas.SetReferenceResolution({1280.0f, 720.0f});
+    canvas.SetMatchWidthOrHeight(0.5f);
+    engine::ui::Text& title = InterfaceParts::Label(canvas.GetObject(), "Title", "Crownfield",
+                                                    {{0.5f, 0.5f}, {800, 120}, {0, 30}}, 96.0f);
+    title.SetColor(InterfaceParts::kAccentColor);
+    InterfaceParts::Label(canvas.GetObject(), "Loading", "Loading...", {{0.5f, 0.5f}, {600, 60}, {0, -70}},
+                          36.0f);
+    world.CreateObject("Loading").AddComponent<LoadingManager>().SetCameraTransform(&camera);
+}
+
+}  // namespace
+
+void RegisterGameScenes(engine::World& world, std::shared_ptr<const LevelData> level) {
+    InstallGameSettingsLoader();
+    world.Scenes().RegisterScene(kLoadingSceneIndex, "Loading",
+                                 [&world](engine::Scene&) { BuildLoadingScene(world); });
+    world.Scenes().RegisterScene(kGameSceneIndex, "Game",
+                                 [&world, level](engine::Scene&) { level->Build(world); });
+}
+
+}  // namespace crownfield

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/LandTile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Text.h"
+#include "game/LoadingManager.h"
+#include "idle/EconomyScene.h"
+
+namespace crownfield {
+namespace {
+
+using engine::render::Camera;
+using engine::render::MeshRenderer;
+
+// The default level, loaded through the game's own scenes as the game starts it.
+class DefaultLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::ui::Screen::SetSize(engine::ui::Screen::kDefaultSize);
+        LevelLoadResult loaded = LoadDefaultLevel();
+        ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
+        RegisterGameScenes(world(), loaded.level);
+        world().Scenes().LoadScene(kLoadingSceneIndex);
+        engine.Step(1.0f / 60.0f);
+        for (int frame = 0; frame < 300 && !LoadingManager::IsDone(); ++frame)
+            engine.Step(1.0f / 60.0f);
+        ASSERT_NE(world().Scenes().GetActiveScene(), nullptr);
+        ASSERT_EQ(world().Scenes().GetActiveScene()->GetBuildIndex(), kGameSceneIndex);
+    }
+    engine::World& world() { return engine.GetWorld(); }
+    std::map<std::string, LandTile*> TilesById() {
+        std::map<std::string, LandTile*> tiles;
+        for (LandTile* tile : world().FindObjectsOfType<LandTile>())
+            tiles[tile->GetId()] = tile;
+        return tiles;
+    }
+    static engine::Vector3 Step(TileDirection direction) {
+        switch (direction) {
+            case TileDirection::North:
+                return {0, 0, 1};
+            case TileDirection::East:
+                return {1, 0, 0};
+            case TileDirection::South:
+                return {0, 0, -1};
+            case TileDirection::West:
+                return {-1, 0, 0};
+        }
+        return {};
+    }
+    static TileDirection Opposite(TileDirection direction) {
+        return static_cast<TileDirection>((static_cast<int>(direction) + 2) % 4);
+    }
+
+    // The game's save record and settings go to a folder of the test's own.
+    IdleFramework::testing::ScopedDataFolder data;
+    engine::Engine engine;
+};
+
+TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
+    std::map<std::string, LandTile*> tiles = TilesById();
+    ASSERT_EQ(tiles.size(), 25u);
+    for (const auto& [id, tile] : tiles) {
+        MeshRenderer* ground = tile->GetObject().GetComponentInChildren<MeshRenderer>();
+        ASSERT_NE(ground, nullptr) << id;
+        EXPECT_NE(ground->GetMesh(), nullptr) << id;
+        EXPECT_EQ(ground->MaterialCount(), 1u) << id;
+    }
+}
+
+TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
+    const float spacing = LandTile::STANDARD_SIZE;
+    int links = 0;
+    for (const auto& [id, tile] : TilesById()) {
+        for (int d = 0; d < 4; ++d) {
+            const auto direction = static_cast<TileDirection>(d);
+            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+            if (neighbour == nullptr)
+                continue;
+            ++links;
+            LandTile* other = neighbour->GetComponent<LandTile>();
+            ASSERT_NE(other, nullptr) << id;
+            EXPECT_EQ(other->GetNeighbour(Opposite(direction)), &tile->GetObject()) << id << " " << d;
+            engine::Vector3 offset =
+                neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
+            offset.y = 0.0f;
+            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * spacing), 1e-4f) << id << " " << d;
+        }
+    }
+    EXPECT_EQ(links, 2 * (5 * 4 + 4 * 5)) << "every inner edge of the grid is linked both ways";
+}
+
+// The game's distances are measured against the tile: a tile's neighbour is looked for a little past its
+// edge, 5.2 from its centre, with a probe of radius 0.09. On the default level that probe must touch the
+// neighbour's ground and nothing of the tile's own.
+TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnTheNeighbour) {
+    constexpr float kProbeDistance = 5.2f;
+    constexpr float kProbeRadius = 0.09f;
+    // How far `point` lies inside the square of ground of `tile` (negative: outside), on the ground plane.
+    const auto inside = [](const LandTile& tile, const engine::Vector3& point) {
+        const MeshRenderer* ground = tile.GetObject().GetComponentInChildren<MeshRenderer>();
+        const engine::Vector3 centre =
+            ground->GetTransform().GetPosition() + ground->GetMesh()->bounds.Center();
+        const engine::Vector3 half = ground->GetMesh()->bounds.Size() * 0.5f;
+        return std::min(half.x - std::abs(point.x - centre.x), half.z - std::abs(point.z - centre.z));
+    };
+    int probes = 0;
+    for (const auto& [id, tile] : TilesById()) {
+        for (int d = 0; d < 4; ++d) {
+            const auto direction = static_cast<TileDirection>(d);
+            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+            if (neighbour == nullptr)
+                continue;
+            ++probes;
+            engine::Vector3 offset =
+                neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
+            offset.y = 0.0f;
+            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * 10.0f), 1e-4f) << id << " " << d;
+            const engine::Vector3 probe =
+                tile->GetTransform().GetPosition() + Step(direction) * kProbeDistance;
+            EXPECT_GT(inside(*neighbour->GetComponent<LandTile>(), probe), kProbeRadius) << id << " " << d;
+            EXPECT_LT(inside(*tile, probe), -kProbeRadius) << id << " " << d << " misses its own ground";
+        }
+    }
+    EXPECT_GT(probes, 0);
+}
+
+TEST_F(DefaultLevelTest, NeighbouringTilesHaveDifferentGreens) {
+    for (const auto& [id, tile] : TilesById()) {
+        const engine::Color own = tile->GetObject().GetComponentInChildren<MeshRenderer>()->GetColor(0);
+        EXPECT_GT(own.g, own.r) << id << " is green";
+        EXPECT_GT(own.g, own.b) << id << " is green";
+        for (TileDirection direction : {TileDirection::North, TileDirection::East}) {
+            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+            if (neighbour == nullptr)
+                continue;
+            EXPECT_NE(neighbour->GetComponentInChildren<MeshRenderer>()->GetColor(0), own) << id;
+        }
+    }
+}
+
+TEST_F(DefaultLevelTest, TheMainCameraLooksDownAtTheMiddleAndSeesTheWholeField) {
+    Camera* camera = Camera::Main(world());
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->GetObject().CompareTag(Camera::kMainCameraTag));
+    camera->SetScreenSize(1280, 720);
+    std::optional<engine::Vector3> middle = camera->ScreenPointToGround({640.0f, 360.0f});
+    ASSERT_TRUE(middle.has_value());
+    EXPECT_LT(engine::Vector3::Distance(*middle, {0, 0, 0}), 0.5f);
+    EXPECT_LT(camera->GetTransform().Forward().y, -0.5f) << "tilted top-down";
+    for (const engine::Vector3& corner :
+         {engine::Vector3{-25.0f, 0, -25.0f}, engine::Vector3{25.0f, 0, -25.0f},
+          engine::Vector3{-25.0f, 0, 25.0f}, engine::Vector3{25.0f, 0, 25.0f}}) {
+        engine::Vector3 screen = camera->WorldToScreenPoint(corner);
+        EXPECT_GT(screen.z, 0.0f);
+        EXPECT_GT(screen.x, 0.0f);
+        EXPECT_LT(screen.x, 1280.0f);
+        EXPECT_GT(screen.y, 0.0f);
+        EXPECT_LT(screen.y, 720.0f);
+    }
+}
+
+TEST_F(DefaultLevelTest, HasOneLightShiningDownAndDecorationsOnTheTiles) {
+    ASSERT_EQ(world().FindObjectsOfType<engine::render::Light>().size(), 1u);
+    EXPECT_LT(engine::render::Light::Main(world())->GetDirection().y, -0.5f);
+    int decorations = 0;
+    for (const auto& [id, tile] : TilesById()) {
+        for (engine::SceneObject* child : tile->GetObject().GetChildren()) {
+            if (child->GetName() == "Tree" || child->GetName() == "Rock" || child->GetName() == "Flag") {
+                ++decorations;
+                EXPECT_FALSE(child->GetComponentsInChildren<MeshRenderer>().empty()) << child->GetName();
+            }
+        }
+    }
+    EXPECT_GE(decorations, 5);
+    EXPECT_NE(world().FindObjectByName("Flag"), nullptr);
+    EXPECT_NE(world().FindObjectByName("Tree"), nullptr);
+    EXPECT_NE(world().FindObjectByName("Rock"), nullptr);
+}
+
+TEST_F(DefaultLevelTest, TheHeadsUpCanvasShowsTheTitleInTheTopLeftCorner) {
+    std::vector<engine::ui::Canvas*> canvases = world().FindObjectsOfType<engine::ui::Canvas>();
+    ASSERT_EQ(canvases.size(), 1u);
+    engine::ui::Text* title = canvases[0]->GetObject().GetComponentInChildren<engine::ui::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Crownfield");
+    engine::ui::Image* panel = canvases[0]->GetObject().GetComponentInChildren<engine::ui::Image>();
+    ASSERT_NE(panel, nullptr);
+    engine::ui::Rect rect = panel->GetObject().GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+    EXPECT_GT(rect.width, 50.0f);
+    EXPECT_GT(rect.height, 20.0f);
+    EXPECT_GT(rect.x, 0.0f);
+    EXPECT_LT(rect.XMax(), 640.0f);
+    EXPECT_GT(rect.y, 360.0f);
+    EXPECT_LT(rect.YMax(), 720.0f);
+    engine::ui::Rect titleRect =
+        title->GetObject().GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+    EXPECT_FLOAT_EQ(titleRect.width, rect.width) << "the title fills its panel";
+    EXPECT_FLOAT_EQ(titleRect.y, rect.y);
+}
+
+}  // namespace
+}  // namespace crownfield

@@ -3,10 +3,6 @@
 #include <chrono>
 #include <cstdio>
 
-#include "idle/CurrencyController.h"
-#include "idle/FormatCoins.h"
-#include "idle/IdleManager.h"
-
 namespace crownfield {
 
 std::string HeadlessSummary::ToText() const {
@@ -14,11 +10,8 @@ std::string HeadlessSummary::ToText() const {
     std::snprintf(text, sizeof text, "frames: %lld\ngame time: %.2f s\nwall time: %.1f ms\n",
                   static_cast<long long>(frames), gameSeconds, wallMilliseconds);
     std::string result = text;
-    if (level > 0)
-        result += "level: " + std::to_string(level) + "\n";
-    for (const auto& [title, amount] : currencies) {
-        result += title + ": " + IdleFramework::FormatCoins(amount) + "\n";
-    }
+    for (const std::string& line : lines)
+        result += line + "\n";
     return result;
 }
 
@@ -34,13 +27,7 @@ HeadlessSummary HeadlessRunner::Run(double seconds) {
     summary.frames = engine_.GetClock().FrameCount() - firstFrame;
     summary.gameSeconds = engine_.GetClock().GameTime();
     summary.wallMilliseconds = std::chrono::duration<double, std::milli>(elapsed).count();
-    if (const IdleFramework::IdleManager* economy = IdleFramework::IdleManager::Instance()) {
-        summary.level = economy->CurrentLevel() + 1;
-        for (const auto& currency : economy->Currencies()) {
-            if (currency.IsAlive())
-                summary.currencies.emplace_back(currency->Title(), currency->Amount());
-        }
-    }
+    summary.lines = lines_.Collect(engine_.GetWorld());
     return summary;
 }
 

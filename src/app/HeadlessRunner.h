@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "content/SummaryLines.h"
 #include "engine/runtime/Engine.h"
 
 namespace crownfield {
@@ -13,23 +13,24 @@ struct HeadlessSummary {
     int64_t frames = 0;
     double gameSeconds = 0.0;
     double wallMilliseconds = 0.0;
-    // The economy at the end, when the game scene has one: (title, amount) per currency, and the level
-    // as the player sees it (1-based).
-    std::vector<std::pair<std::string, float>> currencies;
-    int level = 0;
+    // What the game's subsystems report at the end, in the order they registered.
+    std::vector<std::string> lines;
     std::string ToText() const;
 };
 
-// Runs the game's frame loop without a window at a fixed 1/60 s step, as fast as the machine runs.
+// Runs the game's frame loop without a window at a fixed 1/60 s step, as fast as the machine runs, then
+// sums up the run: frames and times, and the lines the subsystems registered, read from the engine's
+// world. Both references must outlive the runner.
 class HeadlessRunner {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
-    explicit HeadlessRunner(engine::Engine& engine) : engine_(engine) {}
+    HeadlessRunner(engine::Engine& engine, const SummaryLines& lines) : engine_(engine), lines_(lines) {}
     HeadlessSummary Run(double seconds);
 
 private:
     engine::Engine& engine_;
+    const SummaryLines& lines_;
 };
 
 }  // namespace crownfield

@@ -10,9 +10,6 @@
 #include "app/GlWindow.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotRunner.h"
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
-#include "tiles/WalkableTileField.h"
 #include "engine/input/InputCollector.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsInstall.h"
@@ -25,6 +22,10 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
+#include "scenes/DefaultKinds.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/WalkableTileField.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
 
@@ -61,7 +62,8 @@ void OpenDialogAfterLoading(engine::Engine& engine, const std::string& dialog) {
 }
 
 int RunHeadless(engine::Engine& engine, double seconds) {
-    crownfield::HeadlessRunner runner(engine);
+    const crownfield::KindRegistry kinds = crownfield::DefaultKinds();
+    crownfield::HeadlessRunner runner(engine, kinds.Summary());
     std::fputs(runner.Run(seconds).ToText().c_str(), stdout);
     return 0;
 }

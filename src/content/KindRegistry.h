@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "content/PrefabBuilder.h"
+#include "content/SummaryLines.h"
 
 namespace crownfield {
 
-// The prefab builders by kind name ("landTile", "tree", "camera", ...). A new kind of entry only needs
-// its builder registered here; the loader finds it by the entry's "kind" field.
+// What the game's subsystems register for its levels: the prefab builders by kind name ("landTile",
+// "tree", "camera", ...), which the loader finds by the entry's "kind" field, and the lines each
+// subsystem adds to the summary of a headless run. Each subsystem fills it from its RegisterKinds.
 class KindRegistry {
 public:
     // Returns false (and keeps the first builder) when the kind is already registered.
@@ -24,8 +26,12 @@ public:
     const PrefabBuilder* Find(std::string_view kind) const;
     std::vector<std::string> Kinds() const;
 
+    SummaryLines& Summary() { return summary_; }
+    const SummaryLines& Summary() const { return summary_; }
+
 private:
     std::map<std::string, std::shared_ptr<const PrefabBuilder>, std::less<>> builders_;
+    SummaryLines summary_;
 };
 
 }  // namespace crownfield

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "player/HeroBuilder.h"
 #include "content/Placement.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
+#include "game/GameManagerBuilder.h"
 
 namespace crownfield {
 
@@ -50,7 +50,7 @@ CameraSettings ReadCamera(LevelNode& entry) {
     if (entry.Has("clearColor"))
         settings.clearColor = entry.RequireColor("clearColor");
     settings.main = entry.OptionalBool("main", true);
-    settings.follow = entry.OptionalReference("follow", HeroBuilder::kIdSpace);
+    settings.follow = entry.OptionalReference("follow", GameManagerBuilder::kHeroIdSpace);
     settings.followSmoothTime = entry.OptionalFloat("followSmoothTime", settings.followSmoothTime);
     if (settings.followSmoothTime < 0.0f)
         entry.Error("followSmoothTime", "must not be negative");

@@ -30,11 +30,16 @@ public:
     static GameManager* Instance() { return instance_.Get(); }
     int ExecutionOrder() const override;
 
-    // The hero's PlayerController (kept as a component, since the player code sits above this one).
-    void SetPlayer(engine::Component* player) { player_ = player; }
+    // The hero, kept as its scene object since the player code sits above this one: Player<T>() is the
+    // hero's component of type T (its PlayerController by default), nothing without a hero.
+    void SetPlayer(engine::Component* player) {
+        player_ = player != nullptr ? &player->GetObject() : nullptr;
+    }
+    void SetPlayerObject(engine::SceneObject* hero) { player_ = hero; }
     template <class T = PlayerController>
     T* Player() const {
-        return dynamic_cast<T*>(player_.Get());
+        const engine::SceneObject* hero = player_.Get();
+        return hero != nullptr ? hero->GetComponent<T>() : nullptr;
     }
     IdleFramework::InterfaceManager* InterfaceManager() const { return interfaceManager_.Get(); }
     // Also gives the interface manager the game's haptics for its flying icons, whichever of the two was
@@ -69,7 +74,7 @@ private:
 
     static inline engine::Handle<GameManager> instance_;
 
-    engine::Handle<engine::Component> player_;
+    engine::Handle<engine::SceneObject> player_;
     engine::Handle<IdleFramework::InterfaceManager> interfaceManager_;
     std::shared_ptr<StyleData> mainStyle_;
     engine::Handle<engine::SceneObject> mainResourceDeliveryPosition_;

@@ -2,23 +2,21 @@
 
 #include <optional>
 
-#include "idle/EconomyBuilder.h"
-#include "ui/HeadsUpBuilder.h"
-#include "player/HeroBuilder.h"
 #include "content/Placement.h"
 #include "engine/core/Handle.h"
 #include "engine/render/CameraRig.h"
 #include "game/GameManager.h"
+#include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
-#include "player/PlayerController.h"
+#include "ui/HeadsUpBuilder.h"
 
 namespace crownfield {
 
 BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
-    const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
+    const LevelReference economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
     const std::optional<LevelReference> interface =
         entry.OptionalReference("interface", HeadsUpBuilder::kIdSpace);
-    const std::optional<LevelReference> hero = entry.OptionalReference("hero", HeroBuilder::kIdSpace);
+    const std::optional<LevelReference> hero = entry.OptionalReference("hero", kHeroIdSpace);
     const float startingMoney = entry.OptionalFloat("startingMoney", 100.0f);
     const float costMultiplier = ReadPositive(entry, "globalCostMultiplier", 1.0f);
     const float tilesMultiplier = ReadPositive(entry, "globalTilesMultiplier", 1.0f);
@@ -44,7 +42,7 @@ BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
         if (hero) {
             context.Link(*hero, [handle](engine::SceneObject& heroObject) {
                 if (handle)
-                    handle->SetPlayer(heroObject.GetComponent<PlayerController>());
+                    handle->SetPlayerObject(&heroObject);
             });
         }
         return &object;

@@ -12,6 +12,10 @@ namespace crownfield {
 //   globalCostMultiplier, globalTilesMultiplier   factors of tile unlock costs (default 1)
 class GameManagerBuilder : public PrefabBuilder {
 public:
+    // The id space of the hero entry, which the game manager and the camera refer to; the hero's
+    // builder sits in the player's folder, above this one, and registers its id here.
+    static constexpr const char* kHeroIdSpace = "hero";
+
     BuildStep Read(LevelNode& entry) const override;
 };
 

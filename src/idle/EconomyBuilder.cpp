@@ -4,17 +4,17 @@
 
 #include "idle/DefaultEconomy.h"
 
-namespace crownfield {
+namespace IdleFramework {
 
-BuildStep EconomyBuilder::Read(LevelNode& entry) const {
-    const LevelId id = entry.RequireId(kIdSpace);
+crownfield::BuildStep EconomyBuilder::Read(crownfield::LevelNode& entry) const {
+    const crownfield::LevelId id = entry.RequireId(kIdSpace);
     const std::string moneyIcon = entry.OptionalString("moneyIcon", "money");
-    return [id, moneyIcon](LevelBuildContext& context) -> engine::SceneObject* {
-        IdleFramework::DefaultEconomy economy = IdleFramework::BuildDefaultEconomy(context.GetWorld());
+    return [id, moneyIcon](crownfield::LevelBuildContext& context) -> engine::SceneObject* {
+        DefaultEconomy economy = BuildDefaultEconomy(context.GetWorld());
         economy.moneyData->SetIcon(moneyIcon);
         context.Register(id, *economy.root);
         return economy.root;
     };
 }
 
-}  // namespace crownfield
+}  // namespace IdleFramework

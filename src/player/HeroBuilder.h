@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/PrefabBuilder.h"
+#include "game/GameManagerBuilder.h"
 
 namespace crownfield {
 
@@ -18,7 +19,7 @@ namespace crownfield {
 //   joystickSmoothing  seconds the steering takes to follow the finger (default 0.25)
 class HeroBuilder : public PrefabBuilder {
 public:
-    static constexpr const char* kIdSpace = "hero";
+    static constexpr const char* kIdSpace = GameManagerBuilder::kHeroIdSpace;
 
     BuildStep Read(LevelNode& entry) const override;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "idle/EconomyBuilder.h"
 #include "content/Placement.h"
 #include "content/PrimitivePart.h"
 #include "engine/core/Handle.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/SphereVolume.h"
 #include "engine/platform/Log.h"
 #include "engine/render/MeshLibrary.h"
+#include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
 #include "resources/CollectibleController.h"
 
@@ -39,7 +39,7 @@ void GiveCurrency(CollectibleController& collectible, const engine::SceneObject&
 
 BuildStep CollectibleBuilder::Read(LevelNode& entry) const {
     const Placement placement = Placement::Read(entry);
-    const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
+    const LevelReference economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
     const std::string currency = entry.OptionalString("currency", "money");
     const float amount = ReadPositive(entry, "amount", 10.0f);
     const engine::Color color = entry.OptionalColor("color", kGold);

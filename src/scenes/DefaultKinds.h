@@ -4,8 +4,8 @@
 
 namespace crownfield {
 
-// Every kind of entry the game's levels may use, each with its prefab builder. A new kind is one more
-// line in DefaultKinds.cpp.
+// Every kind the game's levels may use and every line of the headless summary, as the subsystems
+// register them: a new subsystem is one more RegisterKinds call in DefaultKinds.cpp.
 KindRegistry DefaultKinds();
 
 }  // namespace crownfield

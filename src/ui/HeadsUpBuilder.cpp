@@ -1,13 +1,13 @@
 #include "ui/HeadsUpBuilder.h"
 
-#include "idle/EconomyBuilder.h"
-#include "ui/InterfaceParts.h"
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+#include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
 #include "ui/HeadsUpDialogs.h"
+#include "ui/InterfaceParts.h"
 
 namespace crownfield {
 
@@ -64,7 +64,7 @@ void BuildSettingsButton(engine::SceneObject& hud, IdleFramework::InterfaceManag
 
 BuildStep HeadsUpBuilder::Read(LevelNode& entry) const {
     const LevelId id = entry.RequireId(kIdSpace);
-    const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
+    const LevelReference economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
     return [id, economy](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject* parent = context.GetParent();
         engine::SceneObject& hud = parent != nullptr ? InterfaceParts::Stretched(*parent, "Heads-up")

@@ -1,16 +1,16 @@
 #include "ui/LevelUpDialogBuilder.h"
 
-#include "ui/DialogFrame.h"
-#include "idle/EconomyBuilder.h"
-#include "ui/InterfaceParts.h"
 #include "engine/core/Handle.h"
+#include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
+#include "ui/DialogFrame.h"
+#include "ui/InterfaceParts.h"
 #include "ui/LevelUpPopup.h"
 
 namespace crownfield {
 
 BuildStep LevelUpDialogBuilder::Read(LevelNode& entry) const {
-    const LevelReference economy = entry.RequireReference("economy", EconomyBuilder::kIdSpace);
+    const LevelReference economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
     return [economy](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject* parent = context.GetParent();
         engine::SceneObject& holder = parent != nullptr ? *parent : context.CreateObject("Dialogs");

@@ -16,7 +16,7 @@ run: build-release
 	./build/release/src/app/crownfield $(ARGS)
 
 build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 test: build-test
@@ -24,12 +24,12 @@ test: build-test
 
 # The save and task-queue tests under ThreadSanitizer.
 tsan: deps
-	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 	cd build/tsan && ctest --output-on-failure -j $(JOBS) -R '$(TSAN_FILTER)'
 
 build-bench: deps
-	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_BENCH=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_BENCH=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 
 bench: build-bench

@@ -15,6 +15,14 @@ std::vector<std::string> Keys(const OrderedMap<int>& map) {
     return keys;
 }
 
+// "k7" for 7. Appended piece by piece: g++ 12 warns wrongly about `"k" + std::to_string(i)` in release
+// builds.
+std::string Key(int i) {
+    std::string key = "k";
+    key += std::to_string(i);
+    return key;
+}
+
 // Entries are shared by reference with saved objects, so growing the map (past the point where it builds
 // its index, too) must neither move them nor change the order.
 TEST(OrderedMap, ValuesKeepTheirAddressAndOrderWhileTheMapGrows) {
@@ -23,14 +31,14 @@ TEST(OrderedMap, ValuesKeepTheirAddressAndOrderWhileTheMapGrows) {
     first = 1;
     std::vector<std::string> expected = {"first"};
     for (int i = 0; i < 100; ++i) {
-        map.Set("k" + std::to_string(i), i);
-        expected.push_back("k" + std::to_string(i));
+        map.Set(Key(i), i);
+        expected.push_back(Key(i));
     }
     EXPECT_EQ(&first, map.Find("first"));
     EXPECT_EQ(first, 1);
     EXPECT_EQ(Keys(map), expected);
     for (int i = 0; i < 100; ++i)
-        ASSERT_EQ(*map.Find("k" + std::to_string(i)), i);
+        ASSERT_EQ(*map.Find(Key(i)), i);
     EXPECT_EQ(map.Find("k100"), nullptr);
 
     map.Set("k5", 500);

@@ -8,13 +8,21 @@
 namespace engine {
 namespace {
 
+// "r1" for listener r called with 1. Appended piece by piece: g++ 12 warns wrongly about
+// `"r" + std::to_string(value)` in release builds.
+std::string Call(char listener, int value) {
+    std::string call(1, listener);
+    call += std::to_string(value);
+    return call;
+}
+
 TEST(Event, ListenersRunInOrderAndDuplicatesRunTwice) {
     Event<int> event;
     std::vector<std::string> calls;
-    auto record = [&](int value) { calls.push_back("r" + std::to_string(value)); };
+    auto record = [&](int value) { calls.push_back(Call('r', value)); };
     event.AddListener(record);
     ListenerId second = event.AddListener(record);
-    event.AddListener([&](int value) { calls.push_back("x" + std::to_string(value)); });
+    event.AddListener([&](int value) { calls.push_back(Call('x', value)); });
     event.Invoke(1);
     event.RemoveListener(second);
     event.Invoke(2);

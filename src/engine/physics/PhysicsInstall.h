@@ -1,21 +1,28 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/Engine.h"
 
 namespace engine::physics {
 
-// Gives the engine a physics world stepped after the components' physics step, with the trigger reports
-// delivered right after it. The engine's fixed-step hook keeps the world, so it outlives every scene
-// object and goes away with the engine. Install it before building the level (a world installed later
-// adopts the colliders already enabled). Header-only, so the physics library needs no frame loop: a
-// target that includes this links engine_runtime itself.
-inline PhysicsWorld& InstallPhysics(Engine& engine) {
+// A frame loop that runs hooks after its components' physics step, such as the engine.
+template <typename FrameLoop>
+concept FixedStepLoop = requires(FrameLoop& loop, std::function<void(float)> hook) {
+    loop.AddFixedStepHook(std::move(hook));
+};
+
+// Gives the frame loop a physics world stepped after the components' physics step, with the trigger
+// reports delivered right after it. The loop's fixed-step hook keeps the world, so it outlives every scene
+// object and goes away with the loop. Install it before building the level (a world installed later
+// adopts the colliders already enabled). A template over the loop, so physics sits beside the frame loop
+// instead of above it: the caller, who has the engine, brings it.
+template <FixedStepLoop FrameLoop>
+PhysicsWorld& InstallPhysics(FrameLoop& loop) {
     auto world = std::make_shared<PhysicsWorld>();
     PhysicsWorld& installed = *world;
-    engine.AddFixedStepHook([world](float fixedDeltaTime) { world->Step(fixedDeltaTime); });
+    loop.AddFixedStepHook([world](float fixedDeltaTime) { world->Step(fixedDeltaTime); });
     return installed;
 }
 

@@ -1,0 +1,6 @@
+#include "app/App.h"
+
+const char* kText =
+    "a ; [ and a \
+    continued line";
+#include "high/High.h"

@@ -1,0 +1,3 @@
+#include "app/App.h"
+#include "high/High.h"
+#include "secret/Secret.h"

@@ -1,0 +1,3 @@
+#include "Core.h"
+
+#include <string>

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <ostream>
 #include <string>
 
 #include "content/ContentFolder.h"
@@ -21,6 +23,23 @@ struct NameCase {
     bool valid;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << "'" << c.name << "'";
+}
+
+// The case's name spelled in letters, since the names under test are mostly punctuation.
+std::string SpelledOut(const ::testing::TestParamInfo<NameCase>& info) {
+    static const std::map<char, const char*> kSpelled = {{'/', "Slash"}, {'.', "Dot"},   {'\\', "Backslash"},
+                                                         {' ', "Space"}, {'~', "Tilde"}, {':', "Colon"},
+                                                         {'-', "Dash"}};
+    std::string spelled = *info.param.name == '\0' ? "Empty" : "";
+    for (const char* c = info.param.name; *c != '\0'; ++c) {
+        auto found = kSpelled.find(*c);
+        spelled += found != kSpelled.end() ? found->second : std::string(1, *c);
+    }
+    return spelled;
+}
+
 class ResourceNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(ResourceNames, OnlyBareNamesUnderTheFolderAreAccepted) {
@@ -36,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Names, ResourceNames,
                                            NameCase{"/etc/passwd", false}, NameCase{"levels//default", false},
                                            NameCase{"levels/", false}, NameCase{".hidden", false},
                                            NameCase{"levels\\default", false}, NameCase{"C:levels", false},
-                                           NameCase{"two words", false}, NameCase{"~/notes", false}));
+                                           NameCase{"two words", false}, NameCase{"~/notes", false}),
+                         SpelledOut);
 
 TEST(ResourceNames, RefusesOverlongNames) {
     EXPECT_FALSE(IsValidResourceName(std::string(201, 'a')));

@@ -20,6 +20,10 @@ struct FloatCase {
     const char* text;
 };
 
+void PrintTo(const FloatCase& c, std::ostream* out) {
+    *out << "\"" << c.text << "\"";
+}
+
 class FloatTextTest : public ::testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatTextTest, IsTheShortestRoundTripTextInTheSaveFormat) {
@@ -151,6 +155,10 @@ struct OddRecordCase {
     const char* written;  // the record as read, written again
     const char* logged;   // part of the warning
 };
+
+void PrintTo(const OddRecordCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class OddRecordTest : public ::testing::TestWithParam<OddRecordCase> {};
 

@@ -7,6 +7,12 @@
 #include "save/CheatsSaveImplementation.h"
 
 namespace crownfield {
+
+// Found next to the enum, where the test listing looks for it.
+void PrintTo(SaveLocation location, std::ostream* out) {
+    *out << (location == SaveLocation::KeyValueStore ? "KeyValueStore" : "PersistentFile");
+}
+
 namespace {
 
 using testing::CountExactLines;
@@ -85,10 +91,7 @@ TEST_P(SaveLocationTest, AnUnreadableRecordIsKeptAsideAndNotOverwritten) {
 
 INSTANTIATE_TEST_SUITE_P(Locations, SaveLocationTest,
                          ::testing::Values(SaveLocation::KeyValueStore, SaveLocation::PersistentFile),
-                         [](const auto& info) {
-                             return info.param == SaveLocation::KeyValueStore ? "KeyValueStore"
-                                                                              : "PersistentFile";
-                         });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 TEST_F(SaveManagerTest, WithoutARecordListenersGetAnEmptyEntryAndKeepTheirValues) {
     BuildHeroScene(SaveLocation::PersistentFile, 3.0f);
@@ -189,6 +192,10 @@ struct ShutdownCase {
     const char* name;
     void (*leave)(engine::Engine&);
 };
+
+void PrintTo(const ShutdownCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SaveAtShutdownTest : public SaveManagerTest, public ::testing::WithParamInterface<ShutdownCase> {};
 

@@ -16,6 +16,10 @@ struct ArrivalCase {
     float realFrame;
 };
 
+void PrintTo(const ArrivalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ArrivalTime : public ::testing::TestWithParam<ArrivalCase> {};
 
 // Along a row of five tiles, crossing four tile edges: the agent needs about distance / speed seconds of
@@ -200,6 +204,10 @@ struct RotationCase {
     float expectedYawDegrees;
 };
 
+void PrintTo(const RotationCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class AgentRotation : public ::testing::TestWithParam<RotationCase> {};
 
 TEST_P(AgentRotation, TurnsTheObjectOnlyWhenAskedTo) {
@@ -224,6 +232,10 @@ struct PriorityCase {
     int westPriority;
     int eastPriority;
 };
+
+void PrintTo(const PriorityCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MeetingAgents : public ::testing::TestWithParam<PriorityCase> {};
 

@@ -43,6 +43,10 @@ struct NearestCase {
     Vector3 expected;  // when found
 };
 
+void PrintTo(const NearestCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class NearestPoint : public SurfaceField, public ::testing::WithParamInterface<NearestCase> {};
 
 TEST_P(NearestPoint, FindsTheWalkablePointWithinTheRadius) {

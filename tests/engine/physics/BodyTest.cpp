@@ -39,6 +39,11 @@ struct HopCase {
     float gravityScale;
 };
 
+void PrintTo(const HopCase& c, std::ostream* out) {
+    *out << "up " << c.upSpeed << ", side " << c.sideSpeed << ", mass " << c.mass << ", gravity x"
+         << c.gravityScale;
+}
+
 class Hops : public Bodies, public ::testing::WithParamInterface<HopCase> {};
 
 TEST_P(Hops, AHopLandsWhenBallisticMotionSaysAndWhereItSays) {

@@ -46,6 +46,10 @@ struct SlideCase {
     int calls;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SlidingAlongAWall : public CharacterMoves, public ::testing::WithParamInterface<SlideCase> {};
 
 TEST_P(SlidingAlongAWall, AMoveIntoTheWallKeepsItsPartAlongTheWall) {

@@ -62,6 +62,10 @@ struct ShapeCase {
     bool hit;
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class OverlapShapes : public OverlapQueries, public ::testing::WithParamInterface<ShapeCase> {};
 
 TEST_P(OverlapShapes, ShapesLieOnThePlaneTurnedAndScaledWithTheirObject) {

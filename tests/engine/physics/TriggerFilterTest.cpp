@@ -15,6 +15,10 @@ struct FilterCase {
     bool zoneHears;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TriggerFilters : public PhysicsScene, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(TriggerFilters, EachSideHearsOnlyWhatItReactsTo) {

@@ -67,6 +67,10 @@ struct SwitchCase {
     std::function<void(SceneObject& hero, SphereVolume& volume, bool on)> switchHero;
 };
 
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class SwitchingAVolume : public PhysicsScene, public ::testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(SwitchingAVolume, OffReportsLeaveAndOnWhileOverlappingReportsEnter) {
@@ -127,6 +131,10 @@ struct DestroyCase {
     bool destroyZone;  // else the hero
 };
 
+void PrintTo(const DestroyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DestroyingAVolume : public PhysicsScene, public ::testing::WithParamInterface<DestroyCase> {};
 
 TEST_P(DestroyingAVolume, TellsTheOtherSideItLeftBeforeItGoesAway) {
@@ -185,6 +193,11 @@ struct PairKindCase {
     bool sameObject;
     bool reported;
 };
+
+void PrintTo(const PairKindCase& c, std::ostream* out) {
+    *out << (c.firstIsTrigger ? "trigger" : "solid") << " and " << (c.secondIsTrigger ? "trigger" : "solid")
+         << (c.sameObject ? " on one object" : "");
+}
 
 class PairKinds : public PhysicsScene, public ::testing::WithParamInterface<PairKindCase> {};
 

@@ -18,6 +18,10 @@ struct ViewCase {
     float fieldOfView;
 };
 
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CameraProjectionTest : public RenderTestScene, public ::testing::WithParamInterface<ViewCase> {
 protected:
     void SetUp() override {

@@ -59,6 +59,10 @@ struct BlendPoint {
     float fraction;  // of the way from the old pose to the new one
 };
 
+void PrintTo(const BlendPoint& c, std::ostream* out) {
+    *out << "after " << c.seconds << " s";
+}
+
 class CameraBlendTest : public CameraRigTest, public ::testing::WithParamInterface<BlendPoint> {};
 
 TEST_P(CameraBlendTest, BlendEasesFromTheOldPoseToTheNewOverTheDuration) {
@@ -121,6 +125,10 @@ struct ImpulseCase {
     float distance;
     float expected;
 };
+
+void PrintTo(const ImpulseCase& c, std::ostream* out) {
+    *out << "age " << c.age << " s at distance " << c.distance;
+}
 
 class ImpulseDecayTest : public ::testing::TestWithParam<ImpulseCase> {};
 

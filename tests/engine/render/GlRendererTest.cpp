@@ -39,6 +39,10 @@ struct ApiCase {
     GlRenderer::ShaderDialect dialect;
 };
 
+void PrintTo(const ApiCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // A red crate on a square of green grass under a sun straight overhead, seen by the tilted main camera
 // against a blue sky, drawn offscreen.
 class GlRendererTest : public RenderTestScene, public ::testing::WithParamInterface<ApiCase> {

@@ -19,6 +19,13 @@ struct Placement {
     Vector3 scale;
 };
 
+void PrintTo(const Placement& c, std::ostream* out) {
+    const char* labels[] = {"at", " turned", " scaled"};
+    const Vector3* parts[] = {&c.position, &c.euler, &c.scale};
+    for (int i = 0; i < 3; ++i)
+        *out << labels[i] << " (" << parts[i]->x << ", " << parts[i]->y << ", " << parts[i]->z << ")";
+}
+
 class MatrixPlacementTest : public ::testing::TestWithParam<Placement> {};
 
 TEST_P(MatrixPlacementTest, TrsPlacesPointsLikeRotationThenScaleThenOffset) {

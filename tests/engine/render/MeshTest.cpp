@@ -20,6 +20,10 @@ struct ShapeCase {
     Vector3 size;  // of the bounds
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // Positions welded to a grid so that faces with their own copies of a corner still share it.
 using Key = std::tuple<long, long, long>;
 Key Weld(const Vector3& p) {
@@ -132,6 +136,10 @@ struct SectorCase {
     float endDegrees;
     int expectedSegments;
 };
+
+void PrintTo(const SectorCase& c, std::ostream* out) {
+    *out << "to " << c.endDegrees << " degrees";
+}
 
 class DiscSectorTest : public ::testing::TestWithParam<SectorCase> {};
 

@@ -212,6 +212,22 @@ TEST_F(RoutineTest, RoutineStopsALaterOneBeforeItIsResumedInTheSamePass) {
 
 enum class AwaitAfterStop { NextFrame, SatisfiedCondition, NestedRoutineWithoutWaits };
 
+const char* AwaitName(AwaitAfterStop await) {
+    switch (await) {
+        case AwaitAfterStop::NextFrame:
+            return "NextFrame";
+        case AwaitAfterStop::SatisfiedCondition:
+            return "SatisfiedCondition";
+        case AwaitAfterStop::NestedRoutineWithoutWaits:
+            return "NestedRoutineWithoutWaits";
+    }
+    return "Unknown";
+}
+
+void PrintTo(AwaitAfterStop await, std::ostream* out) {
+    *out << AwaitName(await);
+}
+
 struct StopScenario {
     AwaitAfterStop next;
     Journal journal;
@@ -255,15 +271,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKindOfAwait, SelfStopTest,
                          ::testing::Values(AwaitAfterStop::NextFrame, AwaitAfterStop::SatisfiedCondition,
                                            AwaitAfterStop::NestedRoutineWithoutWaits),
                          [](const ::testing::TestParamInfo<AwaitAfterStop>& info) {
-                             switch (info.param) {
-                                 case AwaitAfterStop::NextFrame:
-                                     return "NextFrame";
-                                 case AwaitAfterStop::SatisfiedCondition:
-                                     return "SatisfiedCondition";
-                                 case AwaitAfterStop::NestedRoutineWithoutWaits:
-                                     return "NestedRoutineWithoutWaits";
-                             }
-                             return "Unknown";
+                             return std::string(AwaitName(info.param));
                          });
 
 Routine StopOwnersRoutines(RoutineScheduler& scheduler, Lifetime owner, Journal& journal) {

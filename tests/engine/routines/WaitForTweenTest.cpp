@@ -10,6 +10,14 @@ namespace {
 
 enum class TweenAwait { Handle, WaitForTween };
 
+const char* AwaitName(TweenAwait await) {
+    return await == TweenAwait::Handle ? "CoAwaitHandle" : "WaitForTween";
+}
+
+void PrintTo(TweenAwait await, std::ostream* out) {
+    *out << AwaitName(await);
+}
+
 Routine ResumeAfterTween(TweenAwait form, TweenHandle tween, const int& frame, int& resumedAt) {
     if (form == TweenAwait::Handle) {
         co_await tween;
@@ -57,7 +65,7 @@ TEST_P(AwaitTweenTest, ResumesInThePassAfterTheTweenCompleted) {
 INSTANTIATE_TEST_SUITE_P(BothForms, AwaitTweenTest,
                          ::testing::Values(TweenAwait::Handle, TweenAwait::WaitForTween),
                          [](const ::testing::TestParamInfo<TweenAwait>& info) {
-                             return info.param == TweenAwait::Handle ? "CoAwaitHandle" : "WaitForTween";
+                             return std::string(AwaitName(info.param));
                          });
 
 TEST_F(RoutineAndTweenTest, KilledTweenResumesTheNextPassAndAnEmptyHandleGoesOnAtOnce) {

@@ -13,6 +13,10 @@ struct EaseCase {
     float expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* out) {
+    *out << "ease " << static_cast<int>(c.ease) << " at " << c.t;
+}
+
 class EaseValueTest : public testing::TestWithParam<EaseCase> {};
 
 TEST_P(EaseValueTest, MatchesTheStandardCurve) {

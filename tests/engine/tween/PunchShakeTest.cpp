@@ -37,6 +37,10 @@ struct PunchCase {
     bool swingsPastTheStart;
 };
 
+void PrintTo(const PunchCase& c, std::ostream* out) {
+    *out << "elasticity " << c.elasticity;
+}
+
 class PunchTest : public PunchShakeTest, public testing::WithParamInterface<PunchCase> {};
 
 TEST_P(PunchTest, KicksTowardsThePunchWobblesAndComesBackToTheStart) {
@@ -63,7 +67,10 @@ TEST_P(PunchTest, KicksTowardsThePunchWobblesAndComesBackToTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elasticity, PunchTest,
-                         testing::Values(PunchCase{1.0f, true}, PunchCase{0.0f, false}));
+                         testing::Values(PunchCase{1.0f, true}, PunchCase{0.0f, false}),
+                         [](const testing::TestParamInfo<PunchCase>& info) {
+                             return info.param.elasticity > 0.0f ? "Elastic" : "Stiff";
+                         });
 
 TEST_F(PunchShakeTest, PunchCapturesTheValueItStartsFromAfterItsDelay) {
     Tween::Punch(Getter(), Setter(), Vector3{1.0f, 0.0f, 0.0f}, 1.0f).SetDelay(0.5f);

@@ -278,6 +278,10 @@ struct DelayedCallCase {
     int expectedFrame;  // first frame (after the start) at which it has run
 };
 
+void PrintTo(const DelayedCallCase& c, std::ostream* out) {
+    *out << (c.ignoreTimeScale ? "real time" : "game time");
+}
+
 class DelayedCallTest : public SequenceTest, public testing::WithParamInterface<DelayedCallCase> {};
 
 // Game time runs twice as fast as real time.
@@ -293,7 +297,10 @@ TEST_P(DelayedCallTest, RunsOnceItsClockReachesTheDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndRealTime, DelayedCallTest,
-                         testing::Values(DelayedCallCase{false, 2}, DelayedCallCase{true, 4}));
+                         testing::Values(DelayedCallCase{false, 2}, DelayedCallCase{true, 4}),
+                         [](const testing::TestParamInfo<DelayedCallCase>& info) {
+                             return info.param.ignoreTimeScale ? "RealTime" : "GameTime";
+                         });
 
 TEST_F(SequenceTest, KilledDelayedCallNeverRuns) {
     bool called = false;

@@ -50,6 +50,10 @@ struct ShortcutCase {
     std::function<void(const Transform&)> check;
 };
 
+void PrintTo(const ShortcutCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TransformShortcutTest : public TransformTweensTest, public testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(TransformShortcutTest, ReachesItsEndValue) {
@@ -134,6 +138,10 @@ struct ComeBackCase {
     std::string name;
     std::function<TweenHandle(Transform&)> start;
 };
+
+void PrintTo(const ComeBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TransformComeBackTest : public TransformTweensTest, public testing::WithParamInterface<ComeBackCase> {};
 

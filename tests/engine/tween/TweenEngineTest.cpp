@@ -66,6 +66,10 @@ struct TimeScaleCase {
     float expected;
 };
 
+void PrintTo(const TimeScaleCase& c, std::ostream* out) {
+    *out << (c.ignoreTimeScale ? "real time" : "game time");
+}
+
 class TweenTimeScaleTest : public TweenEngineTest, public testing::WithParamInterface<TimeScaleCase> {};
 
 // The game runs at double speed: game time 0.5 s per frame of 0.25 s real time.
@@ -78,7 +82,10 @@ TEST_P(TweenTimeScaleTest, FollowsGameTimeUnlessToldToIgnoreTheTimeScale) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndRealTime, TweenTimeScaleTest,
-                         testing::Values(TimeScaleCase{false, 2.5f}, TimeScaleCase{true, 1.25f}));
+                         testing::Values(TimeScaleCase{false, 2.5f}, TimeScaleCase{true, 1.25f}),
+                         [](const testing::TestParamInfo<TimeScaleCase>& info) {
+                             return info.param.ignoreTimeScale ? "RealTime" : "GameTime";
+                         });
 
 TEST_F(TweenEngineTest, OwnTimeScaleMultipliesTheFrameTime) {
     Probe probe;
@@ -110,6 +117,10 @@ struct LoopCase {
     std::vector<float> expected;  // value after each frame
     bool activeAtEnd;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TweenLoopTest : public TweenEngineTest, public testing::WithParamInterface<LoopCase> {};
 
@@ -151,6 +162,10 @@ struct KillCase {
     int expectedCompletions;
 };
 
+void PrintTo(const KillCase& c, std::ostream* out) {
+    *out << (c.complete ? "completing" : "without completing");
+}
+
 class TweenKillTest : public TweenEngineTest, public testing::WithParamInterface<KillCase> {};
 
 TEST_P(TweenKillTest, EndsAtOnceAndCompletesOnlyWhenAsked) {
@@ -176,7 +191,10 @@ TEST_P(TweenKillTest, EndsAtOnceAndCompletesOnlyWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompletion, TweenKillTest,
-                         testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 1}));
+                         testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 1}),
+                         [](const testing::TestParamInfo<KillCase>& info) {
+                             return info.param.complete ? "Completing" : "WithoutCompleting";
+                         });
 
 TEST_F(TweenEngineTest, CompletingBeforeTheFirstStepStillReadsTheStartValue) {
     Probe probe;

@@ -27,9 +27,10 @@ function(crownfield_record_layer name)
 endfunction()
 
 # crownfield_library(<name> SOURCES <files...> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
-# One library per source folder; DEPS and PRIVATE_DEPS are its only allowed dependencies. DEPS are what
-# its headers use, so its users get them too; PRIVATE_DEPS only its .cpp files use (a third-party library
-# its headers never name). The layer check holds the folder's #include lines to the same list.
+# One library per source folder; DEPS and PRIVATE_DEPS are its only allowed dependencies. Its users get
+# its DEPS too, so a room reaches everything below the rooms it names (src/README.md); PRIVATE_DEPS are
+# for what only its .cpp files use, such as a third-party library no header of the folder names. The
+# layer check holds the folder's #include lines to the same lists.
 function(crownfield_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})

@@ -8,12 +8,12 @@
 
 #include "app/GameView.h"
 #include "app/GlWindow.h"
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
 #include "engine/input/InputCollector.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

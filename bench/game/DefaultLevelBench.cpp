@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
-#include "tiles/WalkableTileField.h"
 #include "engine/input/InputCollector.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsInstall.h"
@@ -15,6 +12,9 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/UiSystem.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/WalkableTileField.h"
 
 namespace {
 

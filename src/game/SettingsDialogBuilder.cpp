@@ -1,10 +1,10 @@
 #include "game/SettingsDialogBuilder.h"
 
-#include "ui/DialogFrame.h"
-#include "ui/InterfaceParts.h"
 #include "game/HapticsToggleButton.h"
-#include "ui/SettingsPopup.h"
+#include "ui/DialogFrame.h"
 #include "ui/FormLayoutGroup.h"
+#include "ui/InterfaceParts.h"
+#include "ui/SettingsPopup.h"
 
 namespace crownfield {
 

@@ -4,11 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "player/BurstEffect.h"
-#include "ui/HeadsUpBuilder.h"
-#include "player/JoystickArt.h"
 #include "content/Placement.h"
-#include "player/PlayerInteractionGate.h"
 #include "content/PrimitivePart.h"
 #include "content/Resources.h"
 #include "engine/animation/Animator.h"
@@ -28,12 +24,16 @@
 #include "idle/InterfaceManager.h"
 #include "military/DamageableCharacter.h"
 #include "player/BackpackController.h"
+#include "player/BurstEffect.h"
 #include "player/CharacterMovement.h"
+#include "player/JoystickArt.h"
 #include "player/OreCollectorController.h"
 #include "player/PlayerAnimationEvents.h"
 #include "player/PlayerController.h"
+#include "player/PlayerInteractionGate.h"
 #include "player/TapToFastForward.h"
 #include "player/TouchJoystick.h"
+#include "ui/HeadsUpBuilder.h"
 
 namespace crownfield {
 

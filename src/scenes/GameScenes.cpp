@@ -1,12 +1,12 @@
 #include "scenes/GameScenes.h"
 
-#include "scenes/GameSettingsResource.h"
-#include "ui/InterfaceParts.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjectFactory.h"
 #include "game/LoadingManager.h"
+#include "scenes/GameSettingsResource.h"
+#include "ui/InterfaceParts.h"
 
 namespace crownfield {
 

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "tiles/LandTile.h"
 #include "content/Placement.h"
 #include "content/PrimitivePart.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshLibrary.h"
+#include "tiles/LandTile.h"
 
 namespace crownfield {
 

@@ -1,8 +1,8 @@
 #include "tiles/WalkableSurfaceBuilder.h"
 
 #include "content/Placement.h"
-#include "tiles/WalkableTileField.h"
 #include "engine/core/SceneObject.h"
+#include "tiles/WalkableTileField.h"
 
 namespace crownfield {
 

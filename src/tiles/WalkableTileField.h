@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "tiles/LandTile.h"
 #include "engine/core/Component.h"
 #include "engine/navigation/NavigationCrowdSettings.h"
 #include "engine/navigation/NavigationSurfaceSettings.h"
+#include "tiles/LandTile.h"
 
 namespace crownfield {
 

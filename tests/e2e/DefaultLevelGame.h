@@ -3,9 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
-#include "tiles/WalkableTileField.h"
 #include "engine/core/World.h"
 #include "engine/input/InputCollector.h"
 #include "engine/math/Vector2.h"
@@ -18,6 +15,9 @@
 #include "engine/ui/UiSystem.h"
 #include "idle/EconomyScene.h"
 #include "player/PlayerController.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/WalkableTileField.h"
 
 namespace crownfield::testing {
 

@@ -2,8 +2,6 @@
 
 #include <memory>
 
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +10,8 @@
 #include "idle/EconomyScene.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
 

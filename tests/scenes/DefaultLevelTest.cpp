@@ -5,9 +5,6 @@
 #include <map>
 #include <string>
 
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
-#include "tiles/LandTile.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "game/LoadingManager.h"
 #include "idle/EconomyScene.h"
+#include "scenes/DefaultLevel.h"
+#include "scenes/GameScenes.h"
+#include "tiles/LandTile.h"
 
 namespace crownfield {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "content/TestKinds.h"
-#include "scenes/GameScenes.h"
 #include "content/LevelLoader.h"
+#include "content/TestKinds.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include "game/LoadingManager.h"
+#include "scenes/GameScenes.h"
 
 namespace crownfield {
 namespace {

@@ -404,6 +404,24 @@ LevelId LevelNode::RequireId(std::string_view space) {
     return ReadId(space, true).value_or(LevelId{std::string(space), std::string()});
 }
 
+SavedLevelId LevelNode::RequireSavedId(std::string_view space, std::string_view prefix) {
+    if (!Has("id") && !placeholder_) {
+        state_->AddError(path_,
+                         "missing field 'id' (a saved object needs one: it keys the object's entry in "
+                         "the save record)");
+        return {{std::string(space), {}}, {}};
+    }
+    const size_t errorsBefore = state_->Errors().size();
+    std::optional<LevelId> id = ReadId(space, true);
+    if (!id)
+        return {{std::string(space), {}}, {}};
+    std::string saved = SavedEntityId::Derive(prefix, id->id);
+    // A duplicate id in its own space is reported already; its saved id clashes for the same reason.
+    if (state_->Errors().size() == errorsBefore)
+        state_->DeclareSavedId(saved, PathOf("id"));
+    return {std::move(*id), std::move(saved)};
+}
+
 std::optional<LevelId> LevelNode::OptionalId(std::string_view space) {
     return ReadId(space, false);
 }

@@ -11,6 +11,7 @@
 
 #include "content/LevelReadState.h"
 #include "content/LevelReference.h"
+#include "content/SavedEntityId.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -70,6 +71,9 @@ public:
     // The entry's own "id" field, declared in `space` ("tile", "building", ...).
     LevelId RequireId(std::string_view space);
     std::optional<LevelId> OptionalId(std::string_view space);
+    // The entry's own "id" in `space` and the id of its saved entity with the kind's save `prefix`
+    // (see SavedEntityId). A missing id, and a saved id that an earlier entry already has, are errors.
+    SavedLevelId RequireSavedId(std::string_view space, std::string_view prefix);
     // A field holding the id of an entry in `space`; checked once the whole file is read, so it may
     // point further down the file.
     LevelReference RequireReference(std::string_view field, std::string_view space);

@@ -12,6 +12,13 @@ void LevelReadState::DeclareId(const LevelId& id, const std::string& path) {
         AddError(path, "duplicate " + id.space + " id '" + id.id + "' (first at " + existing->second + ")");
 }
 
+void LevelReadState::DeclareSavedId(const std::string& savedId, const std::string& path) {
+    auto [existing, inserted] = savedIdDeclaredAt_.emplace(savedId, path);
+    if (!inserted)
+        AddError(path, "saved id '" + savedId + "' is already the saved id of " + existing->second +
+                           " (two objects would share one entry of the save record)");
+}
+
 void LevelReadState::CheckReferences() {
     for (const LevelReference& reference : references_) {
         if (!IsDeclared(reference.target))

@@ -25,6 +25,9 @@ public:
     // Declares `id` at `path`; a second declaration of the same id in the same space is an error.
     void DeclareId(const LevelId& id, const std::string& path);
     bool IsDeclared(const LevelId& id) const { return declaredAt_.count(Key(id)) != 0; }
+    // Declares the id of a saved entity derived at `path`; one that an earlier entry derived is an error:
+    // both objects would share one entry of the save record.
+    void DeclareSavedId(const std::string& savedId, const std::string& path);
     void AddReference(LevelReference reference) { references_.push_back(std::move(reference)); }
     // Reports every reference to an id that no entry declared. Runs after the whole file was read, so a
     // reference may point to an entry further down.
@@ -49,7 +52,8 @@ private:
     static std::string Key(const LevelId& id) { return id.space + '\n' + id.id; }
 
     std::vector<LevelError> errors_;
-    std::map<std::string, std::string> declaredAt_;  // id key -> path of its declaration
+    std::map<std::string, std::string> declaredAt_;         // id key -> path of its declaration
+    std::map<std::string, std::string> savedIdDeclaredAt_;  // saved id -> path of the id it came from
     std::vector<LevelReference> references_;
     std::vector<TrackedObject> tracked_;
     std::map<const nlohmann::ordered_json*, std::size_t> slotOf_;

@@ -5,8 +5,10 @@
 namespace IdleFramework {
 namespace {
 
-void MarkSaved(engine::SceneObject& object, const char* id) {
-    object.AddComponent<crownfield::SavedEntityImplementation>().SetId(id);
+crownfield::SavedEntityImplementation& MarkSaved(engine::SceneObject& object, std::string id) {
+    auto& entity = object.AddComponent<crownfield::SavedEntityImplementation>();
+    entity.SetId(std::move(id));
+    return entity;
 }
 
 void BuildMoney(engine::World& world, DefaultEconomy& economy) {
@@ -78,7 +80,7 @@ DefaultEconomy BuildDefaultEconomy(engine::World& world, const DefaultEconomySet
     economy.root = &world.CreateObject("Economy");
     // Nothing is created before everything is configured.
     economy.root->SetActive(false);
-    MarkSaved(*economy.root, DefaultEconomy::MANAGER_SAVE_ID);
+    MarkSaved(*economy.root, settings.managerSaveId).SetFormerIds(settings.managerFormerSaveIds);
     economy.manager = &economy.root->AddComponent<IdleManager>();
 
     economy.saveManager = settings.saveManager;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -59,6 +61,10 @@ struct DefaultEconomySettings {
     // its creation.
     crownfield::SaveImplementation* saveManager = nullptr;
     crownfield::SaveLocation saveLocation = crownfield::SaveLocation::PersistentFile;
+    // The id of the idle manager's saved entity (the level and XP), and the ids it was saved under before
+    // (their entry moves to the new id at load).
+    std::string managerSaveId = DefaultEconomy::MANAGER_SAVE_ID;
+    std::vector<std::string> managerFormerSaveIds;
 };
 
 // Builds the default economy into the current scene (the one being built, else the active one). Its

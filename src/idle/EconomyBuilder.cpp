@@ -7,12 +7,15 @@
 namespace IdleFramework {
 
 crownfield::BuildStep EconomyBuilder::Read(crownfield::LevelNode& entry) const {
-    const crownfield::LevelId id = entry.RequireId(kIdSpace);
+    const crownfield::SavedLevelId id = entry.RequireSavedId(kIdSpace, kSavePrefix);
     const std::string moneyIcon = entry.OptionalString("moneyIcon", "money");
     return [id, moneyIcon](crownfield::LevelBuildContext& context) -> engine::SceneObject* {
-        DefaultEconomy economy = BuildDefaultEconomy(context.GetWorld());
+        DefaultEconomySettings settings;
+        settings.managerSaveId = id.saved;
+        settings.managerFormerSaveIds = {DefaultEconomy::MANAGER_SAVE_ID};
+        DefaultEconomy economy = BuildDefaultEconomy(context.GetWorld(), settings);
         economy.moneyData->SetIcon(moneyIcon);
-        context.Register(id, *economy.root);
+        context.Register(id.level, *economy.root);
         return economy.root;
     };
 }

@@ -86,6 +86,22 @@ public:
         return Append(key, Value(std::forward<V>(value)));
     }
 
+    // Gives the value under `from` the key `to`, keeping its address and its place in the order. False,
+    // changing nothing, when `from` is missing or `to` is already taken.
+    bool Rename(std::string_view from, std::string_view to) {
+        Entry* entry = FindEntry(from);
+        if (entry == nullptr || FindEntry(to) != nullptr)
+            return false;
+        // The index holds views into the keys: take the old one out before its text changes.
+        const bool indexed = !index_.empty();
+        if (indexed)
+            index_.erase(entry->key);
+        entry->key = std::string(to);
+        if (indexed)
+            index_.emplace(entry->key, entry);
+        return true;
+    }
+
     size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
     void Reserve(size_t count) { entries_.reserve(count); }

@@ -1,6 +1,7 @@
 #include "save/SaveImplementation.h"
 
 #include "engine/core/World.h"
+#include "engine/platform/Log.h"
 
 namespace crownfield {
 
@@ -21,7 +22,30 @@ void SaveImplementation::ForEachTakingPart(Visit&& visit) {
 }
 
 void SaveImplementation::OnFixData(crownfield::SaveData& record) {
-    ForEachTakingPart([&](SavedEntityImplementation& entity) { record.entities.GetOrAdd(entity.Id()); });
+    ForEachTakingPart([&](SavedEntityImplementation& entity) {
+        if (!record.entities.Contains(entity.Id()))
+            AdoptFormerEntry(record, entity);
+        record.entities.GetOrAdd(entity.Id());
+    });
+}
+
+void SaveImplementation::AdoptFormerEntry(crownfield::SaveData& record,
+                                          const SavedEntityImplementation& entity) {
+    for (const std::string& former : entity.FormerIds()) {
+        if (IsCurrentId(former) || !record.entities.Rename(former, entity.Id()))
+            continue;
+        engine::Log::Info("[SaveManager::LoadData] the entry '" + former + "' is now '" + entity.Id() + "'");
+        return;
+    }
+}
+
+bool SaveImplementation::IsCurrentId(std::string_view id) const {
+    for (const auto& handle : entities_) {
+        const SavedEntityImplementation* entity = handle.Get();
+        if (entity != nullptr && !entity->Ignore() && entity->Id() == id)
+            return true;
+    }
+    return false;
 }
 
 void SaveImplementation::OnLoadData(crownfield::SaveData& record) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -21,10 +22,16 @@ class SavedEntity : public engine::Component {
 public:
     SavedEntity() = default;
     // A copy takes the settings only: it is bound at no entry and has no listeners of its own yet.
-    SavedEntity(const SavedEntity& other) : Component(other), id_(other.id_), ignore_(other.ignore_) {}
+    SavedEntity(const SavedEntity& other)
+        : Component(other), id_(other.id_), formerIds_(other.formerIds_), ignore_(other.ignore_) {}
 
     const std::string& Id() const { return id_; }
     void SetId(std::string id) { id_ = std::move(id); }
+    // Ids this object was saved under by earlier versions of the game, first choice first. When the
+    // record has no entry under `Id()` at load, the entry of the first former id found (and not the
+    // current id of another entity) moves to `Id()`, so renaming a saved object's id loses nothing.
+    const std::vector<std::string>& FormerIds() const { return formerIds_; }
+    void SetFormerIds(std::vector<std::string> ids) { formerIds_ = std::move(ids); }
     // An ignored entity gets no entry and takes no part in load or save; so is one without an id.
     bool Ignore() const { return ignore_ || id_.empty(); }
     void SetIgnore(bool ignore) { ignore_ = ignore; }
@@ -78,6 +85,7 @@ public:
 
 private:
     std::string id_;
+    std::vector<std::string> formerIds_;
     bool ignore_ = false;
     SavedEntityData* savedData_ = nullptr;
     bool isDirty_ = false;

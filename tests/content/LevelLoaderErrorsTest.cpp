@@ -129,6 +129,18 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"EmptyId",
                   R"({"tiles": [{"kind": "plot", "id": ""}]})",
                   {"tiles[0].id: expected a non-empty id"}},
+        ErrorCase{"SavedObjectWithoutId",
+                  R"({"stores": [{"kind": "chest", "id": "a"}, {"kind": "chest"}]})",
+                  {"stores[1]: missing field 'id' (a saved object needs one: it keys the object's entry in "
+                   "the save record)"}},
+        ErrorCase{"SavedIdsOfTwoKindsCollide",
+                  R"({"stores": [{"kind": "chest", "id": "a"}, {"kind": "barn", "id": "b"},
+                                 {"kind": "barn", "id": "a"}]})",
+                  {"stores[2].id: saved id 'store:a' is already the saved id of stores[0].id (two objects "
+                   "would share one entry of the save record)"}},
+        ErrorCase{"DuplicateIdOfASavedKindIsReportedOnce",
+                  R"({"stores": [{"kind": "chest", "id": "a"}, {"kind": "chest", "id": "a"}]})",
+                  {"stores[1].id: duplicate chest id 'a' (first at stores[0].id)"}},
         ErrorCase{"SectionThatIsNotAnArray", R"({"tiles": 3})", {"tiles: expected array, got number"}},
         ErrorCase{"EntryThatIsNotAnObject",
                   R"({"tiles": [3, {"kind": "plot", "id": "a"}]})",

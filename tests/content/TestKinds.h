@@ -72,10 +72,35 @@ public:
     }
 };
 
+// What a saving kind built: the id its saved entity would get.
+struct Store : engine::Component {
+    std::string savedId;
+};
+
+// A saving kind whose ids live in their own space; every such kind saves under the prefix "store", so
+// two of them can derive the same saved id from the same level id.
+class StoreBuilder : public PrefabBuilder {
+public:
+    explicit StoreBuilder(std::string space) : space_(std::move(space)) {}
+    BuildStep Read(LevelNode& entry) const override {
+        SavedLevelId id = entry.RequireSavedId(space_, "store");
+        return [id](LevelBuildContext& context) -> engine::SceneObject* {
+            engine::SceneObject& object = context.CreateObject("Store " + id.level.id);
+            object.AddComponent<Store>().savedId = id.saved;
+            return &object;
+        };
+    }
+
+private:
+    std::string space_;
+};
+
 inline KindRegistry TestKinds() {
     KindRegistry kinds;
     kinds.Register<PlotBuilder>("plot");
     kinds.Register<SignBuilder>("sign");
+    kinds.Register<StoreBuilder>("chest", "chest");
+    kinds.Register<StoreBuilder>("barn", "barn");
     return kinds;
 }
 

@@ -50,5 +50,37 @@ TEST(OrderedMap, ValuesKeepTheirAddressAndOrderWhileTheMapGrows) {
     EXPECT_EQ(*moved.Find("k99"), 99);
 }
 
+// A saved object whose id changed takes its entry along under the new key: the entry must stay where
+// it is, in memory and in the record's order, in small maps and in ones searched through their index.
+TEST(OrderedMap, RenameKeepsTheValueInPlaceAndRefusesMissingOrTakenKeys) {
+    for (int size : {3, 40}) {
+        SCOPED_TRACE(size);
+        OrderedMap<int> map;
+        std::vector<std::string> expected;
+        for (int i = 0; i < size; ++i) {
+            map.Set("k" + std::to_string(i), i);
+            expected.push_back("k" + std::to_string(i));
+        }
+        int* second = map.Find("k1");
+
+        EXPECT_TRUE(map.Rename("k1", "renamed"));
+        expected[1] = "renamed";
+        EXPECT_EQ(Keys(map), expected);
+        EXPECT_EQ(map.Find("renamed"), second);
+        EXPECT_EQ(map.Find("k1"), nullptr);
+        EXPECT_EQ(*map.Find("k2"), 2) << "the other keys are still found";
+
+        EXPECT_FALSE(map.Rename("k1", "again")) << "no such key";
+        EXPECT_FALSE(map.Rename("k0", "k2")) << "the new key is taken";
+        EXPECT_EQ(*map.Find("k0"), 0);
+        EXPECT_EQ(*map.Find("k2"), 2);
+        EXPECT_EQ(Keys(map), expected);
+
+        map.Set("k1", 100);
+        EXPECT_EQ(map.Size(), static_cast<size_t>(size) + 1) << "the old key is free for a new value";
+        EXPECT_EQ(*map.Find("renamed"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace crownfield

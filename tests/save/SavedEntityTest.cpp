@@ -126,6 +126,64 @@ TEST_F(SavedEntityTest, AComponentWithoutASavedEntityIsNeverSaved) {
     EXPECT_FALSE(manager_->IsDirty());
 }
 
+// An object whose save id changed (a fixed id replaced by one derived from the level) keeps the progress
+// stored under the id it had before.
+TEST_F(SavedEntityTest, AnEntityTakesOverTheEntryOfAFormerIdOnlyWhenItsOwnIsMissing) {
+    struct Case {
+        const char* name;
+        std::string stored;
+        std::vector<std::string> formerIds;
+        bool anotherEntityIsSavedAsOld;
+        float expectedLoaded;
+        std::string expectedStored;  // after the entity changes its value to 7
+    };
+    const std::vector<Case> cases = {
+        {"the former entry moves to the new id",
+         R"({"entities":{"first":{"data":{"n":1.0}},"old":{"data":{"gold":40.0}}}})",
+         {"old"},
+         false,
+         40.0f,
+         R"({"entities":{"first":{"data":{"n":1.0}},"tile:c3":{"data":{"gold":7.0}}}})"},
+        {"an entry under the new id wins",
+         R"({"entities":{"old":{"data":{"gold":1.0}},"tile:c3":{"data":{"gold":40.0}}}})",
+         {"old"},
+         false,
+         40.0f,
+         R"({"entities":{"old":{"data":{"gold":1.0}},"tile:c3":{"data":{"gold":7.0}}}})"},
+        {"the first former id in the list that has an entry",
+         R"({"entities":{"old":{"data":{"gold":2.0}},"older":{"data":{"gold":40.0}}}})",
+         {"missing", "older", "old"},
+         false,
+         40.0f,
+         R"({"entities":{"old":{"data":{"gold":2.0}},"tile:c3":{"data":{"gold":7.0}}}})"},
+        {"an entry another entity is saved under stays with it",
+         R"({"entities":{"old":{"data":{"gold":40.0}}}})",
+         {"old"},
+         true,
+         3.0f,
+         R"({"entities":{"old":{"data":{"gold":40.0}},"tile:c3":{"data":{"gold":7.0}}}})"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine_ = std::make_unique<engine::Engine>();
+        Store(kLocation, c.stored);
+        RecordingListener* renamed = nullptr;
+        LoadScene([&] {
+            manager_ = &AddSaveManager(kLocation);
+            SavedEntityImplementation& entity = AddEntity("Tile", "tile:c3");
+            entity.SetFormerIds(c.formerIds);
+            renamed = &entity.GetObject().AddComponent<RecordingListener>("gold", 3.0f);
+            if (c.anotherEntityIsSavedAsOld)
+                AddEntity("Old", "old").GetObject().AddComponent<RecordingListener>("gold", 0.0f);
+        });
+        Step();
+        EXPECT_EQ(renamed->Value(), c.expectedLoaded);
+        renamed->Change(7.0f);
+        RunAutoSaveCycle(*manager_);
+        EXPECT_EQ(Stored(kLocation), c.expectedStored);
+    }
+}
+
 TEST_F(SavedEntityTest, EntitiesReportToTheResolvedSaveManager) {
     SaveImplementation* first = nullptr;
     SaveImplementation* second = nullptr;

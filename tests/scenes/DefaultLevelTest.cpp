@@ -15,7 +15,9 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "game/LoadingManager.h"
+#include "idle/DefaultEconomy.h"
 #include "idle/EconomyScene.h"
+#include "idle/IdleManager.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
 #include "tiles/LandTile.h"
@@ -69,6 +71,31 @@ protected:
     IdleFramework::testing::ScopedDataFolder data;
     engine::Engine engine;
 };
+
+// A player of a version that saved the economy's level and XP under a fixed id keeps them: the entry
+// moves to the id derived from the level ("economy:economy") and is written back under it.
+class DefaultLevelWithAnOlderRecordTest : public DefaultLevelTest {
+protected:
+    void SetUp() override {
+        data.WriteFile(IdleFramework::testing::kRecordFile,
+                       std::string(R"({"entities":{")") + IdleFramework::DefaultEconomy::MANAGER_SAVE_ID +
+                           R"(":{"data":{"xp":3.0,"level":2}}}})");
+        DefaultLevelTest::SetUp();
+    }
+};
+
+TEST_F(DefaultLevelWithAnOlderRecordTest, TheEconomyKeepsTheLevelSavedUnderItsFormerId) {
+    IdleFramework::IdleManager* economy = IdleFramework::IdleManager::Instance();
+    ASSERT_NE(economy, nullptr);
+    EXPECT_EQ(economy->CurrentLevel(), 2);
+    EXPECT_FLOAT_EQ(economy->CurrentXp(), 3.0f);
+
+    economy->AddXp(1.0f);
+    economy->SaveManager()->SaveNow();
+    const std::string stored = data.ReadFile(IdleFramework::testing::kRecordFile);
+    EXPECT_NE(stored.find(R"("economy:economy":{"data":{"xp":4.0,"level":2)"), std::string::npos) << stored;
+    EXPECT_EQ(stored.find(IdleFramework::DefaultEconomy::MANAGER_SAVE_ID), std::string::npos) << stored;
+}
 
 TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
     std::map<std::string, LandTile*> tiles = TilesById();

@@ -56,6 +56,28 @@ TEST_F(LevelBuildTest, ReferencesResolveForwardAndBackward) {
     EXPECT_EQ(PlotNamed("middle").neighbours.count("north"), 0u);
 }
 
+// A saved object's id keys its progress, so it must survive edits of the level around it: entries
+// added before it, moved, or re-ordered.
+TEST_F(LevelBuildTest, SavedIdsComeFromThePrefixAndTheLevelIdWhateverElseTheLevelHolds) {
+    const char* const original =
+        R"({"stores": [{"kind": "chest", "id": "c3"}, {"kind": "barn", "id": "b1"}]})";
+    const char* const edited = R"({"tiles": [{"kind": "plot", "id": "c3"}],
+        "stores": [{"kind": "chest", "id": "new"}, {"kind": "barn", "id": "b1"},
+                   {"kind": "chest", "id": "c3", "children": []}]})";
+    for (const char* level : {original, edited}) {
+        SCOPED_TRACE(level);
+        engine::Engine fresh;
+        RegisterGameScenes(fresh.GetWorld(), Load(level));
+        fresh.GetWorld().Scenes().LoadScene(kGameSceneIndex);
+        engine::SceneObject* chest = fresh.GetWorld().FindObjectByName("Store c3");
+        engine::SceneObject* barn = fresh.GetWorld().FindObjectByName("Store b1");
+        ASSERT_NE(chest, nullptr);
+        ASSERT_NE(barn, nullptr);
+        EXPECT_EQ(chest->GetComponent<testing::Store>()->savedId, "store:c3");
+        EXPECT_EQ(barn->GetComponent<testing::Store>()->savedId, "store:b1");
+    }
+}
+
 TEST_F(LevelBuildTest, SettingsReachTheBuiltObjects) {
     BuildGameScene(kRowOfThree);
     EXPECT_FLOAT_EQ(PlotNamed("middle").height, 2.5f);

@@ -5,10 +5,12 @@
 #include "engine/runtime/Engine.h"
 #include "game/HapticsBackend.h"
 #include "game/HapticsManager.h"
+#include "support/FrameStepping.h"
 
 namespace crownfield::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
+using support::StepFrames;
 
 // Counts the pulses the game asks the device for.
 class CountingHaptics final : public HapticsBackend {
@@ -32,11 +34,6 @@ public:
 private:
     std::shared_ptr<CountingHaptics> backend_;
 };
-
-inline void StepFrames(engine::Engine& engine, int frames) {
-    for (int i = 0; i < frames; ++i)
-        engine.Step(kFrame);
-}
 
 // Steps whole frames until at least `seconds` of game time have passed.
 inline void StepSeconds(engine::Engine& engine, float seconds) {

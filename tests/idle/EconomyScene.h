@@ -16,10 +16,11 @@
 #include "idle/IdleManager.h"
 #include "save/SaveImplementation.h"
 #include "save/SavedEntityImplementation.h"
+#include "support/FrameStepping.h"
 
 namespace IdleFramework::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 constexpr const char* kRecordFile = "save_data.json";
 
 using ScopedDataFolder = engine::testing::ScopedDataFolder;
@@ -78,10 +79,7 @@ public:
         root_->SetActive(true);
         Step();
     }
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(kFrame);
-    }
+    void Step(int frames = 1) { support::StepFrames(engine_, frames); }
 
     IdleManager* manager = nullptr;
     crownfield::SaveImplementation* save = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "idle/DefaultEconomy.h"
+#include "support/FrameStepping.h"
 
 namespace IdleFramework {
 namespace {
@@ -27,10 +28,7 @@ public:
         engine_.Step(kFrame);
     }
 
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(kFrame);
-    }
+    void Step(int frames) { support::StepFrames(engine_, frames); }
 
     DefaultEconomy economy;
     int levelUpsRaised = 0;

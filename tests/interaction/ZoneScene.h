@@ -15,10 +15,11 @@
 #include "interaction/IInteractionGate.h"
 #include "interaction/InteractionController.h"
 #include "interaction/InteractionTrigger.h"
+#include "support/FrameStepping.h"
 
 namespace crownfield::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 
 // Writes the name of every step it runs.
 class RecordingController : public InteractionController {
@@ -91,10 +92,7 @@ protected:
 
     engine::World& World() { return engine.GetWorld(); }
     void Frame() { engine.Step(kFrame); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
+    void Frames(int count) { support::StepFrames(engine, count); }
     // Whole frames until `seconds` have passed.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 

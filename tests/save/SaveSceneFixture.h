@@ -15,6 +15,7 @@
 #include "save/RecordStorage.h"
 #include "save/SaveImplementation.h"
 #include "save/SavedEntityImplementation.h"
+#include "support/FrameStepping.h"
 
 namespace crownfield::testing {
 
@@ -37,7 +38,7 @@ private:
 // A running engine with a fresh data folder, and helpers to build a saved scene in it.
 class SaveSceneTest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = support::kFrame;
     static constexpr const char* kSavedLine = "[SaveManager::SaveData] save_data";
 
     ~SaveSceneTest() override { SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr); }
@@ -66,10 +67,7 @@ protected:
         return entity;
     }
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_->Step(kFrame);
-    }
+    void Step(int frames = 1) { support::StepFrames(*engine_, frames); }
     void StepSeconds(float seconds) { Step(static_cast<int>(std::ceil(seconds / kFrame))); }
 
     // Steps until the auto-save has collected a save (its routine checks every period).

@@ -9,16 +9,14 @@
 
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
+#include "support/FrameStepping.h"
 
 namespace crownfield {
 namespace {
 
 class TaskControllerTest : public ::testing::Test {
 protected:
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(1.0f / 60.0f);
-    }
+    void Step(int frames = 1) { support::StepFrames(engine_, frames); }
 
     engine::Engine engine_;
     TaskController& tasks_ = engine_.GetWorld().CreateObject("Tasks").AddComponent<TaskController>();

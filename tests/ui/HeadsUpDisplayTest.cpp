@@ -18,6 +18,7 @@
 #include "idle/LevelModifierController.h"
 #include "idle/ProductController.h"
 #include "idle/UICurrencyController.h"
+#include "support/FrameStepping.h"
 #include "ui/HeadsUpDialogs.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
@@ -105,7 +106,7 @@ protected:
         popup.SetCloseButton(close);
         return popup;
     }
-    void Seconds(float seconds) { scene.Step(static_cast<int>(seconds / testing::kFrame + 0.5f)); }
+    void Seconds(float seconds) { scene.Step(support::FramesIn(seconds)); }
     size_t FlyingIcons() const {
         size_t count = 0;
         for (const engine::SceneObject* child : canvas->GetObject().GetChildren())

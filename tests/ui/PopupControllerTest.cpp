@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTestScene.h"
+#include "support/FrameStepping.h"
 #include "ui/ButtonAction.h"
 #include "ui/ButtonStateBehaviour.h"
 #include "ui/PopupController.h"
@@ -28,7 +29,7 @@ protected:
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 using Journal = std::vector<std::string>;
 
 class PopupTest : public ::testing::Test {
@@ -47,11 +48,8 @@ protected:
         object.SetActive(true);
         Frames(1);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            scene.engine.Step(kFrame);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    void Frames(int count) { support::StepFrames(scene.engine, count); }
+    void Seconds(float seconds) { support::StepSeconds(scene.engine, seconds); }
     // Whether a tap in the dialog's middle lands on it.
     bool TakesTouches() { return !scene.ui.Events().RaycastAll({400, 300}).empty(); }
 

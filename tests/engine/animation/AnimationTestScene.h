@@ -13,6 +13,7 @@
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "support/FrameStepping.h"
 
 namespace engine::animation {
 
@@ -62,10 +63,7 @@ protected:
         return animator;
     }
 
-    void Run(int frames, float frameSeconds) {
-        for (int i = 0; i < frames; ++i)
-            engine_.Step(frameSeconds);
-    }
+    void Run(int frames, float frameSeconds) { support::StepFrames(engine_, frames, frameSeconds); }
 
     Engine engine_;
     SceneObject* character_ = nullptr;

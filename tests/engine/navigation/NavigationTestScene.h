@@ -9,10 +9,11 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "support/FrameStepping.h"
 
 namespace engine::navigation {
 
-inline constexpr float kFrame = 1.0f / 60.0f;
+using support::kFrame;
 
 // An engine with a navigation system stepped the way the app installs it.
 class NavigationScene {
@@ -38,8 +39,7 @@ public:
 
     void Step(float realSeconds = kFrame) { engine.Step(realSeconds); }
     void StepFrames(int frames, float realSeconds = kFrame) {
-        for (int i = 0; i < frames; ++i)
-            Step(realSeconds);
+        support::StepFrames(engine, frames, realSeconds);
     }
 
     // Steps until `done()` holds, at most `maxFrames` frames; true when it came to hold.

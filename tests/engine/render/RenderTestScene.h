@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
+#include "support/FrameStepping.h"
 
 namespace engine::render {
 
@@ -20,7 +21,7 @@ inline void ExpectNear(const Vector3& actual, const Vector3& expected, float tol
 // An engine with a world to put cameras and renderers in, stepped one frame at a time.
 class RenderTestScene : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kFrame = support::kFrame;
 
     World& world() { return engine.GetWorld(); }
 
@@ -38,11 +39,7 @@ protected:
         return object.AddComponent<Camera>();
     }
 
-    void StepSeconds(float seconds, float frame = kFrame) {
-        int frames = static_cast<int>(std::lround(seconds / frame));
-        for (int i = 0; i < frames; ++i)
-            engine.Step(frame);
-    }
+    void StepSeconds(float seconds, float frame = kFrame) { support::StepSeconds(engine, seconds, frame); }
 
     Engine engine;
 };

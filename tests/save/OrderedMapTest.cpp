@@ -58,8 +58,8 @@ TEST(OrderedMap, RenameKeepsTheValueInPlaceAndRefusesMissingOrTakenKeys) {
         OrderedMap<int> map;
         std::vector<std::string> expected;
         for (int i = 0; i < size; ++i) {
-            map.Set("k" + std::to_string(i), i);
-            expected.push_back("k" + std::to_string(i));
+            map.Set(Key(i), i);
+            expected.push_back(Key(i));
         }
         int* second = map.Find("k1");
 

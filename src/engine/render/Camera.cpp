@@ -61,11 +61,22 @@ float Camera::TanHalfFov() const {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
+    return WorldToScreenPoint(world, {static_cast<float>(pixelWidth_), static_cast<float>(pixelHeight_)});
+}
+
+Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const {
     Vector3 local = GetViewRotation().Inverse() * (world - GetViewPosition());
     float depth = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
-    float ndcX = local.x / (depth * TanHalfFov() * GetAspect());
+    float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
+    float ndcX = local.x / (depth * TanHalfFov() * aspect);
     float ndcY = local.y / (depth * TanHalfFov());
-    return {(ndcX + 1.0f) * 0.5f * pixelWidth_, (ndcY + 1.0f) * 0.5f * pixelHeight_, local.z};
+    return {(ndcX + 1.0f) * 0.5f * screenSize.x, (ndcY + 1.0f) * 0.5f * screenSize.y, local.z};
+}
+
+float Camera::PixelsPerWorldUnit(float depth, float screenHeight) const {
+    if (depth <= 0.0f)
+        return 0.0f;
+    return screenHeight / (2.0f * depth * TanHalfFov());
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {

@@ -53,6 +53,11 @@ public:
     Matrix4x4 GetProjectionMatrix() const;
 
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The same for a picture of `screenSize` pixels: the interface projects with its own screen size,
+    // which the renderer hands the camera only when it draws, after the interface.
+    Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
+    // Screen pixels one world unit spans on a plane facing the camera `depth` in front of it.
+    float PixelsPerWorldUnit(float depth, float screenHeight) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     // From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 screen) const;

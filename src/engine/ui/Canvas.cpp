@@ -24,7 +24,18 @@ float ScaleToReference(Vector2 screen, Vector2 reference, float match) {
 
 }  // namespace
 
+Vector3 Canvas::WorldAnchor() const {
+    return GetTransform().GetPosition() + worldOffset_;
+}
+
+void Canvas::PlaceInWorld(const render::Camera* camera, Vector2 screenSize) {
+    worldPlacement_ =
+        WorldCanvasPlacement::Project(camera, screenSize, WorldAnchor(), worldUnitsPerCanvasUnit_);
+}
+
 float Canvas::ScaleFactor() const {
+    if (IsWorldSpace())
+        return worldPlacement_.pixelsPerCanvasUnit;
     if (scaleMode_ == CanvasScaleMode::ConstantPixelSize)
         return constantScaleFactor_ > 0.0f ? constantScaleFactor_ : 1.0f;
     return ScaleToReference(Screen::Size(), referenceResolution_, matchWidthOrHeight_);

@@ -61,8 +61,13 @@ std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world) {
         if (canvas->IsEnabled() && canvas->IsRootCanvas())
             roots.push_back(canvas);
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->GetSortOrder() < b->GetSortOrder(); });
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsWorldSpace() != b->IsWorldSpace())
+            return a->IsWorldSpace();
+        if (a->IsWorldSpace())
+            return a->GetWorldPlacement().depth > b->GetWorldPlacement().depth;
+        return a->GetSortOrder() < b->GetSortOrder();
+    });
     return roots;
 }
 

@@ -50,6 +50,9 @@ EventSystem::~EventSystem() {
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
     for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+        // Signs in the world are looked at, not touched: a press over one belongs to the world controls.
+        if (canvas->IsWorldSpace())
+            continue;
         ForEachGraphicInDrawOrder(*canvas, [&](const GraphicVisit& visit) {
             if (!Hits(visit, screenPoint))
                 return;

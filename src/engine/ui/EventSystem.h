@@ -38,9 +38,10 @@ struct PointerInput {
 // Finds what is under the pointer and routes presses, releases, clicks, drags and the wheel to the
 // topmost raycast target's handlers; keeps the selected object, which receives the keyboard.
 //
-// Hit tests skip inactive objects, disabled graphics, graphics that are not raycast targets, anything
-// inside a canvas group that does not block raycasts, and points outside enclosing masks. A click goes
-// to the click handler that got the press when the release is over that same handler and no drag began.
+// Hit tests skip world-space canvases, inactive objects, disabled graphics, graphics that are not raycast
+// targets, anything inside a canvas group that does not block raycasts, and points outside enclosing masks. A
+// click goes to the click handler that got the press when the release is over that same handler and no drag
+// began.
 class EventSystem {
 public:
     explicit EventSystem(World& world);

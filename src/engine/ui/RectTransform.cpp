@@ -8,8 +8,6 @@
 
 namespace engine::ui {
 
-namespace {}  // namespace
-
 void RectTransform::StretchToParent() {
     anchorMin_ = {0.0f, 0.0f};
     anchorMax_ = {1.0f, 1.0f};
@@ -36,13 +34,14 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     AlongRef(anchoredPosition_, axis) = fromFar ? -inset - size * (1.0f - pivot) : inset + size * pivot;
 }
 
-const Canvas* RectTransform::RootCanvasHere() const {
-    return GetParentRect() == nullptr ? GetObject().GetComponent<Canvas>() : nullptr;
+const Canvas* RectTransform::ScreenCanvasHere() const {
+    const Canvas* canvas = GetParentRect() == nullptr ? GetObject().GetComponent<Canvas>() : nullptr;
+    return canvas != nullptr && !canvas->IsWorldSpace() ? canvas : nullptr;
 }
 
 Rect RectTransform::GetRect() const {
     Vector2 size;
-    if (const Canvas* canvas = RootCanvasHere()) {
+    if (const Canvas* canvas = ScreenCanvasHere()) {
         size = canvas->CanvasSize();
     } else {
         RectTransform* parent = GetParentRect();
@@ -66,6 +65,12 @@ Affine2D RectTransform::LocalToParent() const {
     RectTransform* parent = GetParentRect();
     if (parent == nullptr) {
         if (const Canvas* canvas = GetObject().GetComponent<Canvas>()) {
+            if (canvas->IsWorldSpace()) {
+                const WorldCanvasPlacement& placement = canvas->GetWorldPlacement();
+                const float scale = placement.pixelsPerCanvasUnit;
+                return Affine2D::Translation(placement.anchor) * Affine2D::Scale({scale, scale}) *
+                       ScaleAndRotation();
+            }
             float scale = canvas->ScaleFactor();
             Vector2 screen = canvas->CanvasSize() * scale;
             return Affine2D::Translation({pivot_.x * screen.x, pivot_.y * screen.y}) *

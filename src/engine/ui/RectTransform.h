@@ -32,7 +32,8 @@ enum class RectEdge { Left, Right, Bottom, Top };
 // point for that pivot. Units are canvas units; the root canvas turns them into screen pixels.
 //
 // The object's Transform adds a local scale (x, y) and a rotation about z, both around the pivot,
-// which is what punch and pop tweens animate. The Transform's position is not used.
+// which is what punch and pop tweens animate. The Transform's position is not used, except on the root
+// of a world-space canvas, where it is the point in the world the canvas stands at (see Canvas).
 class RectTransform : public Component {
 public:
     Vector2 GetAnchorMin() const { return anchorMin_; }
@@ -81,8 +82,9 @@ public:
     Canvas* GetCanvas() const;
 
 private:
-    // The root canvas covers the screen whatever its own settings say.
-    const Canvas* RootCanvasHere() const;
+    // The canvas on this object when it is a screen-space canvas at the top of an interface tree: it
+    // covers the screen whatever its own size says.
+    const Canvas* ScreenCanvasHere() const;
     Affine2D ScaleAndRotation() const;
 
     Vector2 anchorMin_{0.5f, 0.5f};

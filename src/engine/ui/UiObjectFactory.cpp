@@ -20,4 +20,16 @@ Canvas& CreateCanvas(World& world, std::string name, int sortOrder) {
     return canvas;
 }
 
+Canvas& CreateWorldCanvas(World& world, std::string name, SceneObject& anchor, Vector2 size,
+                          float worldUnitsPerCanvasUnit) {
+    SceneObject& object = CreateUiObject(world, std::move(name), &anchor);
+    auto& rect = *object.GetComponent<RectTransform>();
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta(size);
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.SetRenderMode(CanvasRenderMode::WorldSpace);
+    canvas.SetWorldUnitsPerCanvasUnit(worldUnitsPerCanvasUnit);
+    return canvas;
+}
+
 }  // namespace engine::ui

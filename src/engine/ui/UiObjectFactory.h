@@ -13,5 +13,9 @@ namespace engine::ui {
 SceneObject& CreateUiObject(World& world, std::string name, SceneObject* parent = nullptr);
 // A root canvas object (Canvas + RectTransform) with the given sort order.
 Canvas& CreateCanvas(World& world, std::string name, int sortOrder = 0);
+// A world-space canvas standing at `anchor`'s position (it follows the anchor as its child), `size`
+// canvas units with its pivot at the bottom middle, `worldUnitsPerCanvasUnit` world units each.
+Canvas& CreateWorldCanvas(World& world, std::string name, SceneObject& anchor, Vector2 size,
+                          float worldUnitsPerCanvasUnit);
 
 }  // namespace engine::ui

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/Graphic.h"
@@ -56,10 +57,21 @@ void UiSystem::ProcessInput(const Input& input) {
     events_.Process(input);
 }
 
+void UiSystem::PlaceWorldCanvases() {
+    const render::Camera* camera = render::Camera::Main(world_);
+    for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
+        if (canvas->IsWorldSpace() && canvas->IsRootCanvas())
+            canvas->PlaceInWorld(camera, GetScreenSize());
+    }
+}
+
 void UiSystem::BuildDrawList(render::OverlayDrawList& list) {
     list.Clear();
+    PlaceWorldCanvases();
     UpdateLayout();
     for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+        if (canvas->IsWorldSpace() && !canvas->GetWorldPlacement().visible)
+            continue;
         ForEachGraphicInDrawOrder(*canvas, [&](const GraphicVisit& visit) {
             RectTransform* rect = visit.graphic.GetRectTransform();
             if (rect == nullptr || visit.alpha <= 0.0f)

@@ -12,8 +12,9 @@ class World;
 namespace engine::ui {
 
 // Runs the interface of a world for the frontend. Each frame, after the input snapshot is taken:
-// ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (layout,
-// then every active root canvas in sort order, each in hierarchy order).
+// ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (world-space
+// canvases projected with the main camera, layout, then every active root canvas in draw order, each in
+// hierarchy order).
 class UiSystem {
 public:
     explicit UiSystem(World& world);
@@ -33,6 +34,8 @@ public:
     void ProcessInput(const Input& input);
     // Replaces the list's contents with this frame's interface.
     void BuildDrawList(render::OverlayDrawList& list);
+    // Projects every world-space root canvas for the current screen with the main camera.
+    void PlaceWorldCanvases();
 
     static UiSystem* Current() { return current_; }
 

@@ -12,6 +12,7 @@
 #include "interaction/ProgressDisc.h"
 #include "interaction/ProgressZoneController.h"
 #include "interaction/TriggerShapeController.h"
+#include "interaction/ZoneProgressLabel.h"
 
 namespace crownfield {
 
@@ -107,6 +108,7 @@ BuildStep InteractionZoneBuilder::Read(LevelNode& entry) const {
         controller.minTimeout = settings.minTimeout;
         controller.timeoutSmoothing = settings.timeoutSmoothing;
         controller.SetCircle(&AddProgressCircle(zone, settings, context));
+        ZoneProgressLabel::Create(zone, controller);
 
         auto& trigger = zone.AddComponent<InteractionTrigger>();
         trigger.timeout = settings.timeout;

@@ -11,11 +11,15 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/OverlayDrawList.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/CameraFade.h"
 #include "game/GameManager.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
+#include "interaction/ProgressZoneController.h"
 #include "military/DamageableCharacter.h"
 #include "resources/CollectibleController.h"
 
@@ -148,6 +152,31 @@ TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
     EXPECT_NEAR(now.x, offset.x, 0.5f);
     EXPECT_NEAR(now.z, offset.z, 0.5f);
     EXPECT_TRUE(game.hero->GetAnimator()->IsInState("Idle")) << "standing again";
+}
+
+// The zone's sign stands over it on the screen the game shows, under the heads-up display, and does
+// not keep the joystick from starting under it.
+TEST_F(HeroOnTheDefaultLevel, TheZonesSignFloatsOverItOnTheScreen) {
+    auto* zone = game.engine.GetWorld().FindObjectOfType<ProgressZoneController>();
+    ASSERT_NE(zone, nullptr);
+    engine::ui::Canvas* sign = zone->GetObject().GetComponentInChildren<engine::ui::Canvas>();
+    ASSERT_NE(sign, nullptr);
+    engine::render::OverlayDrawList list;
+    game.ui.BuildDrawList(list);
+    ASSERT_TRUE(sign->GetWorldPlacement().visible);
+
+    const engine::Vector2 screen = game.ui.GetScreenSize();
+    const engine::ui::Rect rect =
+        sign->GetObject().GetComponent<engine::ui::RectTransform>()->GetScreenRect();
+    const engine::Vector3 zoneOnScreen = engine::render::Camera::Main(game.engine.GetWorld())
+                                             ->WorldToScreenPoint(zone->GetTransform().GetPosition(), screen);
+    EXPECT_GT(rect.x, 0.0f);
+    EXPECT_LT(rect.XMax(), screen.x);
+    EXPECT_GT(rect.y, zoneOnScreen.y) << "above the zone";
+    EXPECT_LT(rect.YMax(), screen.y * 0.8f) << "below the heads-up display";
+    EXPECT_NEAR(rect.x + rect.width * 0.5f, zoneOnScreen.x, rect.width * 0.5f);
+    EXPECT_GT(rect.width, 60.0f) << "readable";
+    EXPECT_FALSE(game.ui.Events().IsPointerOverInterface(rect.Center()));
 }
 
 TEST_F(HeroOnTheDefaultLevel, AKilledHeroLiesThereThenComesBackWhereItStarted) {

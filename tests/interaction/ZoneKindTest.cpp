@@ -8,6 +8,9 @@
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "interaction/InteractionKinds.h"
 #include "interaction/ProgressCircleController.h"
 #include "interaction/ProgressDisc.h"
@@ -80,6 +83,40 @@ TEST_F(ZoneKindTest, StandingInAZoneRunsItsStepsAndFillsItsCircle) {
     Seconds(0.5f);
     EXPECT_FALSE(zone->IsInteracting());
     EXPECT_FLOAT_EQ(circle->Ring()->GetTransform().GetLocalScale().x, 0.0f);
+}
+
+TEST_F(ZoneKindTest, ASignOverTheZoneShowsItsStepsAndItsSpeedUp) {
+    Build(R"({"kind": "interactionZone", "position": [10, 0, 20], "radius": 5})");
+    auto* zone = Find<ProgressZoneController>();
+    auto* circle = Find<ProgressCircleController>();
+    engine::ui::Canvas* sign = Find<engine::ui::Canvas>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->IsWorldSpace());
+    EXPECT_EQ(sign->GetObject().GetParent(), &zone->GetObject()) << "it goes where the zone goes";
+    EXPECT_GT(sign->WorldAnchor().y, 0.0f) << "above the ground";
+    auto* count = sign->GetObject().GetComponentInChildren<engine::ui::Text>();
+    engine::ui::Image* fill = nullptr;
+    for (engine::ui::Image* image : sign->GetObject().GetComponentsInChildren<engine::ui::Image>())
+        if (image->GetType() == engine::ui::ImageType::Filled)
+            fill = image;
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(fill, nullptr);
+    EXPECT_EQ(count->GetText(), "Steps 0");
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.0f);
+
+    hero->GetTransform().SetPosition({12.0f, 0.0f, 20.0f});
+    Seconds(1.5f);
+    ASSERT_GT(circle->Progress(), 0.0f);
+    ASSERT_LT(circle->Progress(), 1.0f);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), circle->Progress());
+    EXPECT_EQ(count->GetText(), "Steps " + std::to_string(zone->StepCount()));
+    EXPECT_GT(zone->StepCount(), 0);
+
+    const int32_t steps = zone->StepCount();
+    hero->GetTransform().SetPosition({200.0f, 0.0f, 0.0f});
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.0f);
+    EXPECT_EQ(count->GetText(), "Steps " + std::to_string(steps)) << "the steps taken stay shown";
 }
 
 TEST_F(ZoneKindTest, BadSettingsAreReportedWithTheirPlace) {

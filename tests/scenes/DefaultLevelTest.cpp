@@ -220,7 +220,8 @@ TEST_F(DefaultLevelTest, HasOneLightShiningDownAndDecorationsOnTheTiles) {
 
 TEST_F(DefaultLevelTest, TheHeadsUpCanvasShowsTheTitleInTheTopLeftCorner) {
     std::vector<engine::ui::Canvas*> canvases = world().FindObjectsOfType<engine::ui::Canvas>();
-    ASSERT_EQ(canvases.size(), 1u);
+    std::erase_if(canvases, [](const engine::ui::Canvas* canvas) { return canvas->IsWorldSpace(); });
+    ASSERT_EQ(canvases.size(), 1u) << "one canvas on the screen; signs in the world aside";
     engine::ui::Text* title = canvases[0]->GetObject().GetComponentInChildren<engine::ui::Text>();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetText(), "Crownfield");

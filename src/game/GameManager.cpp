@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -30,10 +29,6 @@ bool SavedRecordExists(const engine::World& world) {
 }
 
 }  // namespace
-
-int GameManager::ExecutionOrder() const {
-    return engine::ExecutionOrder::GameManager;
-}
 
 void GameManager::Awake() {
     if (GameManager* registered = Instance(); registered != nullptr && registered != this) {

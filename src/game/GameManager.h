@@ -27,8 +27,11 @@ class GameManager : public engine::Component {
 public:
     static constexpr const char* ONBOARDING_KEY = "onboarding";
 
+    // Right after the idle manager (-1000), before the save manager (-800) and the singletons (-600).
+    static constexpr int EXECUTION_ORDER = -900;
+
     static GameManager* Instance() { return instance_.Get(); }
-    int ExecutionOrder() const override;
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
     // The hero, kept as its scene object since the player code sits above this one: Player<T>() is the
     // hero's component of type T (its PlayerController by default), nothing without a hero.

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -30,7 +29,10 @@ public:
     static T* Instance();
     static bool IsApplicationQuitting() { return !quittingWorld_.expired(); }
 
-    int ExecutionOrder() const override { return engine::ExecutionOrder::Singleton; }
+    // After the game's managers (idle, game, save and, later, battle), before every other component.
+    static constexpr int EXECUTION_ORDER = -600;
+
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
 protected:
     void OnApplicationQuit() override { MarkQuitting(GetWorld()); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -17,10 +16,6 @@ using GameSave = crownfield::SaveManager<crownfield::SaveData>;
 
 IdleManager* IdleManager::Instance() {
     return instance_ != nullptr && instance_->IsAlive() ? instance_ : nullptr;
-}
-
-int IdleManager::ExecutionOrder() const {
-    return engine::ExecutionOrder::IdleManager;
 }
 
 void IdleManager::Awake() {

@@ -36,10 +36,13 @@ public:
     static constexpr const char* LEVEL_KEY = "level";
     static constexpr const char* LEVEL_LOCKED_KEY = "level_locked";
     static constexpr int NOT_LOADED = -1;
+    // The first of the game's managers: its hooks run before every other component's, so the record is
+    // loaded before anything else starts. The game manager, the save manager and the singletons follow.
+    static constexpr int EXECUTION_ORDER = -1000;
 
     static IdleManager* Instance();
 
-    int ExecutionOrder() const override;
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
     // The game's save manager: the one set, or else the one save manager of the loaded scenes.
     crownfield::SaveImplementation* SaveManager() const;

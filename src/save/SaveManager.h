@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/Component.h"
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Log.h"
@@ -43,7 +42,11 @@ public:
 
     ~SaveManager() override { WaitForSerialisation(); }
 
-    int ExecutionOrder() const override { return engine::ExecutionOrder::SaveManager; }
+    // After the game's economy and game managers (-1000, -900), which must be in place before a record
+    // is written, and before the singletons (-600); -700 is kept for the battle manager.
+    static constexpr int EXECUTION_ORDER = -800;
+
+    int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
     // The record's name: its settings key, or its file name without ".json".
     virtual std::string SaveKey() const { return "save_data"; }

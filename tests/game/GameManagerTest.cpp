@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "GameTestSupport.h"
 #include "engine/core/Handle.h"
@@ -10,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRig.h"
 #include "game/GameManager.h"
+#include "game/HapticsManager.h"
 #include "idle/DefaultEconomy.h"
 #include "idle/EconomyScene.h"
 
@@ -122,6 +125,27 @@ TEST(GameManagerInstance, TheDeliveryPointIsReadWhereItIsNow) {
     launch.manager->SetMainResourceDeliveryPosition(&drop);
     drop.GetTransform().SetPosition({3.0f, 0.0f, -2.0f});
     EXPECT_EQ(launch.manager->MainResourceDeliveryPosition(), (engine::Vector3{3.0f, 0.0f, -2.0f}));
+}
+
+// The managers' hooks run first and in this order: the idle manager (whose start loads the record), the
+// game manager, the save manager, the singletons; every other component after them.
+TEST(GameManagerInstance, TheManagersRunBeforeEveryOtherComponentInTheirOrder) {
+    ScopedDataFolder data;
+    Launch launch;
+    class Plain : public engine::Component {};
+    const Plain& plain = launch.engine.GetWorld().CreateObject("Plain").AddComponent<Plain>();
+    const std::pair<const char*, const engine::Component*> inOrder[] = {
+        {"idle manager", launch.economy.manager},
+        {"game manager", launch.manager},
+        {"save manager", launch.economy.saveManager},
+        {"a singleton", HapticsManager::Instance()},
+        {"any other component", &plain},
+    };
+    for (std::size_t i = 1; i < std::size(inOrder); ++i) {
+        SCOPED_TRACE(std::string(inOrder[i - 1].first) + " before " + inOrder[i].first);
+        ASSERT_NE(inOrder[i].second, nullptr);
+        EXPECT_LT(inOrder[i - 1].second->ExecutionOrder(), inOrder[i].second->ExecutionOrder());
+    }
 }
 
 class ImpactFeedback : public ::testing::Test {

@@ -39,7 +39,7 @@ TEST(IdleManagerInstance, ASecondManagerRemovesItsOwnObjectAndTheFirstStays) {
 
 TEST(IdleManagerInstance, HooksRunBeforeEveryOtherComponent) {
     EconomyScene scene;
-    EXPECT_EQ(scene.manager->ExecutionOrder(), engine::ExecutionOrder::IdleManager);
+    EXPECT_EQ(scene.manager->ExecutionOrder(), IdleManager::EXECUTION_ORDER);
     EXPECT_LT(scene.manager->ExecutionOrder(), scene.save->ExecutionOrder());
 }
 

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "SaveTestSupport.h"
-#include "engine/core/ExecutionOrder.h"
 #include "engine/core/Handle.h"
 #include "engine/core/World.h"
 #include "engine/runtime/Engine.h"
@@ -19,11 +18,12 @@
 
 namespace crownfield::testing {
 
-// Loads the game's record before the first frame, as the economy's manager does at start-up.
+// Loads the game's record before the first frame, as the economy's manager does at start-up, whose
+// hooks run before the save manager's.
 class GameStarter : public engine::Component {
 public:
     explicit GameStarter(SaveImplementation& manager) : manager_(&manager) {}
-    int ExecutionOrder() const override { return engine::ExecutionOrder::IdleManager; }
+    int ExecutionOrder() const override { return SaveImplementation::EXECUTION_ORDER - 200; }
 
 protected:
     void Start() override {

@@ -3,12 +3,9 @@
 namespace engine {
 
 // Per-class hook priorities: lower runs first; classes without one run at Default, in hierarchy order.
+// Each class states its own value (Component::ExecutionOrder); a game's managers take negative ones to
+// run before everything else, engine components that read what the game set take positive ones.
 namespace ExecutionOrder {
-constexpr int IdleManager = -1000;
-constexpr int GameManager = -900;
-constexpr int SaveManager = -800;
-constexpr int BattleManager = -700;
-constexpr int Singleton = -600;
 constexpr int Default = 0;
 }  // namespace ExecutionOrder
 

@@ -25,7 +25,7 @@ TEST(ComponentLifecycle, SceneActivationRunsEachHookForAllComponentsInExecutionO
         SceneObject& a = world.CreateObject("a");
         a.AddComponent<HookRecorder>(&journal, "plain");
         SceneObject& child = world.CreateObject("child", &a);
-        child.AddComponent<HookRecorder>(&journal, "manager", ExecutionOrder::IdleManager);
+        child.AddComponent<HookRecorder>(&journal, "manager", ExecutionOrder::Default - 1000);
         SceneObject& b = world.CreateObject("b");
         b.AddComponent<HookRecorder>(&journal, "late", 100);
         b.AddComponent<HookRecorder>(&journal, "second");

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -30,6 +31,9 @@
 #include "ui/SettingsPopup.h"
 
 namespace {
+
+// The folder under the user's data folder that holds the save record, the settings and the log.
+constexpr std::string_view kDataFolderName = "crownfield";
 
 // A bad level never starts the game: every problem is logged with its place in the file, then the
 // game exits with a message saying so.
@@ -131,7 +135,7 @@ int RunFrontend(engine::Engine& engine, engine::InputCollector& input, engine::u
 }
 
 int RunGame(const crownfield::LaunchOptions& options) {
-    if (!engine::DataFolder::Initialize(options.dataDir)) {
+    if (!engine::DataFolder::Initialize(kDataFolderName, options.dataDir)) {
         std::fprintf(stderr, "crownfield: cannot use the data folder; see the messages above\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "engine/platform/Log.h"
@@ -19,6 +20,11 @@ std::optional<std::filesystem::path> EnvironmentPath(const char* name) {
     return std::filesystem::path(value);
 }
 
+bool IsPlainFolderName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of("/\\") == std::string_view::npos;
+}
+
 struct CurrentFolder {
     std::mutex mutex;
     std::filesystem::path folder;
@@ -31,17 +37,18 @@ CurrentFolder& CurrentFolderState() {
 
 }  // namespace
 
-std::filesystem::path DataFolder::Resolve(const std::filesystem::path& explicitFolder) {
+std::filesystem::path DataFolder::Resolve(std::string_view application,
+                                          const std::filesystem::path& explicitFolder) {
     if (!explicitFolder.empty()) {
         return explicitFolder;
     }
     if (auto xdgDataHome = EnvironmentPath("XDG_DATA_HOME"); xdgDataHome && xdgDataHome->is_absolute()) {
-        return *xdgDataHome / kApplicationFolderName;
+        return *xdgDataHome / application;
     }
     if (auto home = EnvironmentPath("HOME")) {
-        return *home / ".local" / "share" / kApplicationFolderName;
+        return *home / ".local" / "share" / application;
     }
-    return std::filesystem::path(".") / kFallbackFolderName;
+    return std::filesystem::path(".") / (std::string(application) + "-data");
 }
 
 bool DataFolder::Ensure(const std::filesystem::path& folder) {
@@ -58,8 +65,13 @@ bool DataFolder::Ensure(const std::filesystem::path& folder) {
     return true;
 }
 
-bool DataFolder::Initialize(const std::filesystem::path& explicitFolder) {
-    const std::filesystem::path folder = Resolve(explicitFolder);
+bool DataFolder::Initialize(std::string_view application, const std::filesystem::path& explicitFolder) {
+    if (!IsPlainFolderName(application)) {
+        Log::Error("Cannot name the data folder '" + std::string(application) +
+                   "': the application name must be a plain folder name");
+        return false;
+    }
+    const std::filesystem::path folder = Resolve(application, explicitFolder);
     if (!Ensure(folder)) {
         return false;
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/LogCapture.h"
@@ -13,6 +14,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kApplication = "crownfield";
 
 std::optional<std::string> ReadEnvironment(const char* name) {
     const char* value = std::getenv(name);
@@ -51,6 +54,7 @@ TEST_F(DataFolderTest, ResolvesInOrderOfPreference) {
         std::optional<std::string> xdgDataHome;
         std::optional<std::string> home;
         std::filesystem::path expected;
+        std::string_view application = kApplication;
     };
     const std::vector<Case> cases = {
         {"explicit folder wins", "/games/saves", "/xdg", "/home/player", "/games/saves"},
@@ -65,12 +69,20 @@ TEST_F(DataFolderTest, ResolvesInOrderOfPreference) {
          "/home/player/.local/share/crownfield"},
         {"no home either", {}, std::nullopt, std::nullopt, "./crownfield-data"},
         {"empty home skipped", {}, "", "", "./crownfield-data"},
+        {"another game's folder", {}, "/xdg", "/home/player", "/xdg/harbour", "harbour"},
+        {"another game's home folder",
+         {},
+         std::nullopt,
+         "/home/player",
+         "/home/player/.local/share/harbour",
+         "harbour"},
+        {"another game's fallback", {}, std::nullopt, std::nullopt, "./harbour-data", "harbour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteEnvironment("XDG_DATA_HOME", c.xdgDataHome);
         WriteEnvironment("HOME", c.home);
-        EXPECT_EQ(DataFolder::Resolve(c.explicitFolder), c.expected);
+        EXPECT_EQ(DataFolder::Resolve(c.application, c.explicitFolder), c.expected);
     }
 }
 
@@ -99,7 +111,7 @@ TEST_F(DataFolderTest, EnsureFailsWithALogLineWhenAFileIsInTheWay) {
 TEST_F(DataFolderTest, InitializeMakesTheCreatedFolderCurrent) {
     const std::filesystem::path chosen = folder_ / "data";
 
-    ASSERT_TRUE(DataFolder::Initialize(chosen));
+    ASSERT_TRUE(DataFolder::Initialize(kApplication, chosen));
     EXPECT_TRUE(std::filesystem::is_directory(chosen));
     EXPECT_EQ(DataFolder::Current(), chosen);
 }
@@ -107,7 +119,7 @@ TEST_F(DataFolderTest, InitializeMakesTheCreatedFolderCurrent) {
 TEST_F(DataFolderTest, InitializeFromTheEnvironmentCreatesTheApplicationFolder) {
     WriteEnvironment("XDG_DATA_HOME", folder_.Path().string());
 
-    ASSERT_TRUE(DataFolder::Initialize());
+    ASSERT_TRUE(DataFolder::Initialize(kApplication));
     EXPECT_EQ(DataFolder::Current(), folder_ / "crownfield");
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "crownfield"));
 }
@@ -117,9 +129,24 @@ TEST_F(DataFolderTest, FailedInitializeKeepsThePreviousCurrentFolder) {
     std::ofstream(folder_ / "blocker") << "not a folder";
     LogCapture capture;
 
-    EXPECT_FALSE(DataFolder::Initialize(folder_ / "blocker" / "data"));
+    EXPECT_FALSE(DataFolder::Initialize(kApplication, folder_ / "blocker" / "data"));
     EXPECT_EQ(DataFolder::Current(), folder_.Path());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "blocker"));
+}
+
+// A name that would put the data somewhere other than a folder of its own is refused before anything
+// is created, even with an explicit folder given.
+TEST_F(DataFolderTest, InitializeRefusesAnApplicationNameThatIsNotAPlainFolderName) {
+    DataFolder::SetCurrent(folder_.Path());
+    for (std::string_view application :
+         {"", ".", "..", "../escape", "games/crownfield", "games\\crownfield"}) {
+        SCOPED_TRACE(std::string(application));
+        LogCapture capture;
+        EXPECT_FALSE(DataFolder::Initialize(application, folder_ / "chosen"));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "plain folder name"));
+        EXPECT_EQ(DataFolder::Current(), folder_.Path());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "chosen"));
 }
 
 }  // namespace

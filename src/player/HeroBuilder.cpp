@@ -25,6 +25,7 @@
 #include "military/DamageableCharacter.h"
 #include "player/BackpackController.h"
 #include "player/BurstEffect.h"
+#include "player/CharacterMotions.h"
 #include "player/CharacterMovement.h"
 #include "player/JoystickArt.h"
 #include "player/OreCollectorController.h"
@@ -227,8 +228,8 @@ HeroSettings ReadHero(LevelNode& entry) {
     settings.interface = entry.OptionalReference("interface", HeadsUpBuilder::kIdSpace);
     settings.joystickRadius = ReadPositive(entry, "joystickRadius", settings.joystickRadius);
     settings.joystickSmoothing = ReadPositive(entry, "joystickSmoothing", settings.joystickSmoothing);
-    settings.animation =
-        engine::animation::LoadAnimatorController(Resources::ContentDirectory() / "animation" / "hero.json");
+    settings.animation = engine::animation::LoadAnimatorController(
+        Resources::ContentDirectory() / "animation" / "hero.json", CharacterMotions());
     return settings;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/UiSystem.h"
 #include "idle/EconomyScene.h"
 #include "military/DamageableCharacter.h"
+#include "player/CharacterMotions.h"
 #include "player/CharacterMovement.h"
 #include "player/PlayerController.h"
 #include "player/TouchJoystick.h"
@@ -114,8 +115,8 @@ private:
         health->SetHealth(3);
         player = &hero->AddComponent<PlayerController>();
         body = &Object("Character", hero);
-        animator = &body->AddComponent<engine::animation::Animator>(
-            engine::animation::LoadAnimatorController(CROWNFIELD_CONTENT_DIR "/animation/hero.json"));
+        animator = &body->AddComponent<engine::animation::Animator>(engine::animation::LoadAnimatorController(
+            CROWNFIELD_CONTENT_DIR "/animation/hero.json", CharacterMotions()));
         movement->SetCharacter(body);
         player->SetCharacter(body);
         player->SetAnimator(animator);

@@ -29,7 +29,6 @@ std::shared_ptr<const AnimatorController> AnimatorController::Minimal(std::strin
     idle.name = "Idle";
     idle.length = 1.0f;
     idle.loop = true;
-    idle.motion = MotionKind::Idle;
     return std::make_shared<const AnimatorController>(std::move(name), std::vector<AnimatorParameter>{},
                                                       std::vector<AnimatorState>{std::move(idle)},
                                                       std::vector<AnimatorTransition>{}, 0);

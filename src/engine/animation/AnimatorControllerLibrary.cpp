@@ -24,7 +24,7 @@ std::shared_ptr<const AnimatorController> AnimatorControllerLibrary::Get(std::st
         return found->second;
     std::shared_ptr<const AnimatorController> controller;
     if (IsPlainName(name)) {
-        controller = LoadAnimatorController(folder_ / (std::string(name) + ".json"));
+        controller = LoadAnimatorController(folder_ / (std::string(name) + ".json"), motions_);
     } else {
         Log::Error("animation table '" + std::string(name) +
                    "': not a table name (letters, digits, '_' and '-'); using a single looping 'Idle' state");

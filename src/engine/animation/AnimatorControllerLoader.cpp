@@ -19,7 +19,8 @@ std::shared_ptr<const AnimatorController> FallBack(const std::filesystem::path& 
 
 }  // namespace
 
-std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& file) {
+std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::filesystem::path& file,
+                                                                 const MotionLibrary& motions) {
     std::string name = file.stem().string();
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
@@ -29,7 +30,7 @@ std::shared_ptr<const AnimatorController> LoadAnimatorController(const std::file
     if (stream.bad())
         return FallBack(file, std::move(name), "cannot read the file");
 
-    AnimatorTableRead read = ReadAnimatorTableText(text.str(), name);
+    AnimatorTableRead read = ReadAnimatorTableText(text.str(), name, motions);
     if (read.controller)
         return read.controller;
     for (const AnimatorTableError& error : read.errors)

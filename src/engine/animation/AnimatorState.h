@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/MotionKind.h"
+#include "engine/animation/ProceduralMotion.h"
 
 namespace engine::animation {
 
@@ -24,8 +24,8 @@ struct AnimatorState {
     bool loop = true;
     std::optional<std::size_t> next;            // index of the state after a clip that does not loop
     std::optional<std::size_t> speedParameter;  // float parameter that scales this clip's playback
-    MotionKind motion = MotionKind::Idle;
-    std::vector<AnimationEvent> events;  // ordered by time
+    ProceduralMotion motion;                    // the standing default unless the table names one
+    std::vector<AnimationEvent> events;         // ordered by time
 };
 
 }  // namespace engine::animation

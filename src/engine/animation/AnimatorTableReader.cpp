@@ -40,6 +40,8 @@ std::string_view TypeName(AnimatorParameterType type) {
 // first and state names before anything that refers to them, so a reference may point further down.
 class AnimatorTableReader {
 public:
+    explicit AnimatorTableReader(const MotionLibrary& motions) : motions_(motions) {}
+
     AnimatorTableRead Read(const Json& document, std::string name) {
         if (!document.is_object()) {
             AddError("", "expected an object");
@@ -254,12 +256,15 @@ private:
         const Json* motion = Find(entry, "motion");
         if (motion == nullptr)
             return;
-        std::optional<MotionKind> kind =
-            motion->is_string() ? MotionKindFromName(motion->get_ref<const std::string&>()) : std::nullopt;
-        if (kind)
-            state.motion = *kind;
+        std::string motionPath = FieldPath(path, "motion");
+        std::optional<std::string> name = AsName(*motion, motionPath);
+        if (!name)
+            return;
+        if (const ProceduralMotion* registered = motions_.Find(*name))
+            state.motion = *registered;
         else
-            AddError(FieldPath(path, "motion"), "expected one of " + std::string(MotionKindNameList()));
+            AddError(motionPath, "no motion " + Quoted(*name) +
+                                     " is registered (registered: " + motions_.NameList() + ")");
     }
 
     void ReadEvents(const Json& entry, const std::string& path, AnimatorState& state) {
@@ -371,6 +376,8 @@ private:
         return std::nullopt;
     }
 
+    const MotionLibrary& motions_;
+
     static constexpr float kHuge = 1.0e9f;
     // Shorter clips would fire their events hundreds of times per frame.
     static constexpr float kShortestClip = 0.01f;
@@ -393,18 +400,20 @@ std::string DescribeParseError(const Json::parse_error& error) {
 
 }  // namespace
 
-AnimatorTableRead ReadAnimatorTable(const nlohmann::json& document, std::string name) {
-    return AnimatorTableReader().Read(document, std::move(name));
+AnimatorTableRead ReadAnimatorTable(const nlohmann::json& document, std::string name,
+                                    const MotionLibrary& motions) {
+    return AnimatorTableReader(motions).Read(document, std::move(name));
 }
 
-AnimatorTableRead ReadAnimatorTableText(std::string_view text, std::string name) {
+AnimatorTableRead ReadAnimatorTableText(std::string_view text, std::string name,
+                                        const MotionLibrary& motions) {
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
     } catch (const Json::parse_error& error) {
         return {nullptr, {{"", "not valid JSON: " + DescribeParseError(error)}}};
     }
-    return ReadAnimatorTable(document, std::move(name));
+    return ReadAnimatorTable(document, std::move(name), motions);
 }
 
 }  // namespace engine::animation

@@ -9,6 +9,7 @@
 
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorTableError.h"
+#include "engine/animation/MotionLibrary.h"
 
 namespace engine::animation {
 
@@ -25,9 +26,12 @@ struct AnimatorTableRead {
 //                  "speedParameter": "WalkingSpeed", "events": [ {"time": 0.5, "operation": "Attack"} ]} ],
 //     "transitions": [ {"from": "any", "trigger": "Attack", "to": "Attack"},
 //                      {"from": "Idle", "when": "Speed > 0.1", "to": "Walk"} ] }
-// `name` names the controller in log lines. Unknown fields are errors (a typo would otherwise be silent).
-AnimatorTableRead ReadAnimatorTable(const nlohmann::json& document, std::string name);
+// `name` names the controller in log lines. Unknown fields are errors (a typo would otherwise be silent),
+// and so is a "motion" that `motions` does not hold; a state without one stands idle.
+AnimatorTableRead ReadAnimatorTable(const nlohmann::json& document, std::string name,
+                                    const MotionLibrary& motions);
 // The same from JSON text; a syntax error is reported for the document itself.
-AnimatorTableRead ReadAnimatorTableText(std::string_view text, std::string name);
+AnimatorTableRead ReadAnimatorTableText(std::string_view text, std::string name,
+                                        const MotionLibrary& motions);
 
 }  // namespace engine::animation

@@ -16,9 +16,8 @@ namespace engine::animation {
 
 // Makes an animator's states visible on a low-poly model: every frame it poses the model's parts
 // (children named "Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "Tool", at any depth) with the
-// procedural motion of the current state, at the clip's phase: a walk whose stride follows the "Speed"
-// parameter, the mining and harvesting swings, the attack, the riding poses, idle breathing. A new
-// state blends in over a short time. Missing parts are skipped.
+// procedural motion of the current state, at the clip's phase, with a stride that follows the "Speed"
+// parameter. A new state blends in over a short time. Missing parts are skipped.
 //
 // The animator is the one on this object or its nearest ancestor. Parts are posed relative to the
 // rest pose they had when the rig started (or at RefreshParts); a part nested under another part

@@ -11,15 +11,41 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorTableReader.h"
 #include "engine/animation/IAnimationEventReceiver.h"
+#include "engine/animation/MotionCurves.h"
+#include "engine/animation/MotionLibrary.h"
+#include "engine/animation/ProceduralMotion.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "support/FrameStepping.h"
 
 namespace engine::animation {
 
+// A motion of the tests' own, as a game would register one: the right arm and the tool swing forward
+// and up to 120 degrees at mid-clip and back.
+inline RigPose ReachMotion(float phase, float /*stride*/) {
+    RigPose pose;
+    const float arm = -120.0f * Wave(phase, 0.5f);
+    Pitch(pose, RigPart::ArmR, arm);
+    Pitch(pose, RigPart::Tool, arm);
+    return pose;
+}
+
+// What the tests' tables may name: the engine's "idle" and "walk", and "reach".
+inline const MotionLibrary& TestMotions() {
+    static const MotionLibrary motions = [] {
+        MotionLibrary made;
+        made.Register("idle", IdleMotion);
+        made.Register("walk", WalkMotion);
+        made.Register("reach", ReachMotion);
+        return made;
+    }();
+    return motions;
+}
+
 // Reads a table that the test expects to be valid; its errors fail the test.
-inline std::shared_ptr<const AnimatorController> TableFrom(std::string_view json) {
-    AnimatorTableRead read = ReadAnimatorTableText(json, "test");
+inline std::shared_ptr<const AnimatorController> TableFrom(std::string_view json,
+                                                           const MotionLibrary& motions = TestMotions()) {
+    AnimatorTableRead read = ReadAnimatorTableText(json, "test", motions);
     for (const AnimatorTableError& error : read.errors)
         ADD_FAILURE() << "table error: " << error.ToString();
     return read.controller ? read.controller : AnimatorController::Minimal("test");
@@ -56,9 +82,9 @@ public:
 // An engine with one character that has an animator and an event recorder.
 class AnimationTestScene : public ::testing::Test {
 protected:
-    Animator& MakeCharacter(std::string_view table) {
+    Animator& MakeCharacter(std::string_view table, const MotionLibrary& motions = TestMotions()) {
         character_ = &engine_.GetWorld().CreateObject("Character");
-        Animator& animator = character_->AddComponent<Animator>(TableFrom(table));
+        Animator& animator = character_->AddComponent<Animator>(TableFrom(table, motions));
         recorder_ = &character_->AddComponent<EventRecorder>();
         return animator;
     }

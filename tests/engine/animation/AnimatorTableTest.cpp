@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AnimationTestScene.h"
 #include "engine/animation/AnimatorControllerLibrary.h"
 #include "engine/animation/AnimatorControllerLoader.h"
 #include "engine/animation/AnimatorTableReader.h"
@@ -14,7 +15,7 @@ namespace engine::animation {
 namespace {
 
 std::vector<std::string> ErrorsOf(std::string_view json) {
-    AnimatorTableRead read = ReadAnimatorTableText(json, "test");
+    AnimatorTableRead read = ReadAnimatorTableText(json, "test", TestMotions());
     EXPECT_EQ(read.controller == nullptr, !read.errors.empty()) << json;
     std::vector<std::string> errors;
     for (const AnimatorTableError& error : read.errors)
@@ -53,7 +54,9 @@ TEST(AnimatorTable, EachProblemIsReportedWithItsPath) {
         {R"({"states": [{"name": "Attack", "length": 1, "loop": false, "next": "Gone"}]})",
          "states[0].next: no state 'Gone'"},
         {R"({"states": [{"name": "Idle", "length": 1, "motion": "dance"}]})",
-         "states[0].motion: expected one of idle, walk, mine, harvest, attack, ride, ride-cart"},
+         "states[0].motion: no motion 'dance' is registered (registered: idle, walk, reach)"},
+        {R"({"states": [{"name": "Idle", "length": 1, "motion": 3}]})",
+         "states[0].motion: expected a non-empty string"},
         {R"({"states": [{"name": "Walk", "length": 1, "speedParameter": "WalkingSpeed"}]})",
          "states[0].speedParameter: no parameter 'WalkingSpeed'"},
         {R"({"states": [{"name": "A", "length": 1}, {"name": "B", "length": 1}, {"name": "C", "length": 1,
@@ -132,7 +135,7 @@ TEST(AnimatorTable, AGoodTableBecomesAController) {
       "defaultState": "Idle",
       "parameters": [{"name": "WalkingSpeed", "type": "float", "default": 1.25}, {"name": "Attack", "type": "trigger"}],
       "states": [
-        {"name": "Attack", "length": 0.6, "loop": false, "next": "Idle", "motion": "attack",
+        {"name": "Attack", "length": 0.6, "loop": false, "next": "Idle", "motion": "reach",
          "events": [{"time": 0.9, "operation": "Done"}, {"time": 0.5, "operation": "Attack"}]},
         {"name": "Idle", "length": 2},
         {"name": "Walk", "length": 0.8, "motion": "walk", "speedParameter": "WalkingSpeed"}
@@ -142,7 +145,7 @@ TEST(AnimatorTable, AGoodTableBecomesAController) {
         {"from": "any", "trigger": "Attack", "to": "Attack"}
       ]
     })",
-                                                   "hero");
+                                                   "hero", TestMotions());
     ASSERT_TRUE(read.errors.empty()) << read.errors.front().ToString();
     const AnimatorController& controller = *read.controller;
     EXPECT_EQ(controller.Name(), "hero");
@@ -152,14 +155,15 @@ TEST(AnimatorTable, AGoodTableBecomesAController) {
     EXPECT_FLOAT_EQ(attack.length, 0.6f);
     EXPECT_FALSE(attack.loop);
     EXPECT_EQ(attack.next, controller.FindState("Idle"));
-    EXPECT_EQ(attack.motion, MotionKind::Attack);
+    EXPECT_EQ(attack.motion.name, "reach");
+    EXPECT_EQ(attack.motion.pose, &ReachMotion) << "the motion registered under the name";
     ASSERT_EQ(attack.events.size(), 2u);
     EXPECT_EQ(attack.events[0].operation, "Attack") << "events are kept in time order";
 
     const AnimatorState& walk = controller.State(2);
     EXPECT_TRUE(walk.loop) << "clips loop unless told otherwise";
     EXPECT_EQ(walk.speedParameter, controller.FindParameter("WalkingSpeed"));
-    EXPECT_EQ(controller.State(1).motion, MotionKind::Idle);
+    EXPECT_EQ(controller.State(1).motion.pose, &IdleMotion) << "a state without a motion stands idle";
     EXPECT_FLOAT_EQ(controller.Parameters()[0].defaultValue, 1.25f);
 
     ASSERT_EQ(controller.Transitions().size(), 2u);
@@ -185,7 +189,7 @@ protected:
 
 TEST_F(AnimatorTableFiles, AMissingTableFallsBackToOneIdleStateWithALogLine) {
     LogCapture log;
-    auto controller = LoadAnimatorController(folder_ / "hero.json");
+    auto controller = LoadAnimatorController(folder_ / "hero.json", TestMotions());
     ExpectMinimal(*controller);
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(
@@ -197,7 +201,7 @@ TEST_F(AnimatorTableFiles, ABrokenTableLogsEachProblemAndFallsBack) {
     std::filesystem::path file =
         Write("worker.json", R"({"states": [{"name": "Idle", "length": 0, "loop": 1}]})");
     LogCapture log;
-    auto controller = LoadAnimatorController(file);
+    auto controller = LoadAnimatorController(file, TestMotions());
     ExpectMinimal(*controller);
     std::string prefix = "animation table " + file.string() + ": ";
     EXPECT_TRUE(log.Contains(LogLevel::Error, prefix + "states[0].length: expected a number of seconds"));
@@ -205,10 +209,51 @@ TEST_F(AnimatorTableFiles, ABrokenTableLogsEachProblemAndFallsBack) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, prefix + "2 errors; using a single looping 'Idle' state"));
 }
 
+// A table may name only what the game registered; the same table loads once its motion is registered.
+TEST_F(AnimatorTableFiles, AMotionThatIsNotRegisteredStopsTheTableWithItsPlace) {
+    std::filesystem::path file = Write("dancer.json", R"({"states": [
+        {"name": "Idle", "length": 1, "motion": "reach"}, {"name": "Dance", "length": 1, "motion": "dance"}]})");
+    {
+        LogCapture log;
+        ExpectMinimal(*LoadAnimatorController(file, TestMotions()));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "animation table " + file.string() +
+                                                      ": states[1].motion: no motion 'dance' is registered"));
+    }
+    MotionLibrary withDance = TestMotions();
+    withDance.Register("dance", WalkMotion);
+    LogCapture log;
+    auto controller = LoadAnimatorController(file, withDance);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    ASSERT_EQ(controller->States().size(), 2u);
+    EXPECT_EQ(controller->State(0).motion.pose, &ReachMotion);
+    EXPECT_EQ(controller->State(1).motion.pose, &WalkMotion);
+}
+
+TEST(MotionLibrary, RegistersReplacesAndRefusesWhatCannotBePlayed) {
+    MotionLibrary motions;
+    EXPECT_EQ(motions.NameList(), "none");
+    EXPECT_EQ(motions.Find("walk"), nullptr);
+
+    motions.Register("walk", WalkMotion);
+    motions.Register("reach", ReachMotion);
+    motions.Register("walk", IdleMotion);
+    ASSERT_NE(motions.Find("walk"), nullptr);
+    EXPECT_EQ(motions.Find("walk")->pose, &IdleMotion) << "registering a name again replaces its motion";
+    EXPECT_EQ(motions.Find("Walk"), nullptr) << "names are case-sensitive";
+    EXPECT_EQ(motions.NameList(), "walk, reach");
+
+    LogCapture log;
+    motions.Register("", WalkMotion);
+    motions.Register("float", nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+    EXPECT_EQ(motions.Find("float"), nullptr);
+    EXPECT_EQ(motions.NameList(), "walk, reach");
+}
+
 TEST_F(AnimatorTableFiles, TheLibraryReadsEachTableOnce) {
     Write("soldier.json",
           R"({"states": [{"name": "Idle", "length": 1}, {"name": "Attack", "length": 0.5}]})");
-    AnimatorControllerLibrary library(folder_.Path());
+    AnimatorControllerLibrary library(folder_.Path(), TestMotions());
     auto first = library.Get("soldier");
     EXPECT_EQ(first, library.Get("soldier"));
     EXPECT_EQ(first->States().size(), 2u);

@@ -7,11 +7,23 @@
 #include <string>
 #include <vector>
 
-#include "AnimationTestScene.h"
+#include "engine/animation/AnimationTestScene.h"
 #include "engine/animation/AnimatorTableReader.h"
+#include "player/CharacterMotions.h"
 
-namespace engine::animation {
+namespace crownfield {
 namespace {
+
+using engine::SceneObject;
+using engine::animation::AnimationEvent;
+using engine::animation::AnimationTestScene;
+using engine::animation::Animator;
+using engine::animation::AnimatorController;
+using engine::animation::AnimatorParameterType;
+using engine::animation::AnimatorState;
+using engine::animation::AnimatorTableError;
+using engine::animation::AnimatorTableRead;
+using engine::animation::EventRecorder;
 
 const std::filesystem::path kTables = std::filesystem::path(CROWNFIELD_CONTENT_DIR) / "animation";
 
@@ -22,7 +34,7 @@ AnimatorTableRead ReadShipped(const std::string& character) {
     std::ifstream stream(kTables / (character + ".json"));
     std::ostringstream text;
     text << stream.rdbuf();
-    return ReadAnimatorTableText(text.str(), character);
+    return ReadAnimatorTableText(text.str(), character, CharacterMotions());
 }
 
 bool HasEvent(const AnimatorState& state, std::string_view operation) {
@@ -111,4 +123,4 @@ TEST_F(ShippedTableBehaviour, TheHerosAttackEndsInIdleAndWalkingInterruptsMining
 }
 
 }  // namespace
-}  // namespace engine::animation
+}  // namespace crownfield

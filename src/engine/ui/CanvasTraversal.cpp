@@ -55,12 +55,16 @@ void Walk(SceneObject& object, Canvas& canvas, WalkState state,
 
 }  // namespace
 
-std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world) {
+std::vector<Canvas*> RootCanvases(const World& world) {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
         if (canvas->IsEnabled() && canvas->IsRootCanvas())
             roots.push_back(canvas);
     }
+    return roots;
+}
+
+void SortInDrawOrder(std::vector<Canvas*>& roots) {
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorldSpace() != b->IsWorldSpace())
             return a->IsWorldSpace();
@@ -68,6 +72,11 @@ std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world) {
             return a->GetWorldPlacement().depth > b->GetWorldPlacement().depth;
         return a->GetSortOrder() < b->GetSortOrder();
     });
+}
+
+std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world) {
+    std::vector<Canvas*> roots = RootCanvases(world);
+    SortInDrawOrder(roots);
     return roots;
 }
 

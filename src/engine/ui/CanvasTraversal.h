@@ -24,8 +24,12 @@ struct GraphicVisit {
     std::optional<Rect> clip;  // screen rectangle of the enclosing masks
 };
 
-// Active root canvases of the loaded scenes in draw order: world-space canvases first, farthest first by
-// their last placement, then screen-space canvases in ascending sort order; ties in hierarchy order.
+// Active root canvases of the loaded scenes, in hierarchy order.
+std::vector<Canvas*> RootCanvases(const World& world);
+// Puts root canvases in draw order: world-space canvases first, farthest first by their last placement,
+// then screen-space canvases in ascending sort order; ties keep their order.
+void SortInDrawOrder(std::vector<Canvas*>& roots);
+// Both at once.
 std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world);
 
 // Every enabled graphic on the active objects under `canvas`, in draw order: parents before children,

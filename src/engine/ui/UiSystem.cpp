@@ -41,7 +41,13 @@ Vector2 UiSystem::GetScreenSize() const {
 }
 
 void UiSystem::UpdateLayout() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+    LayOut(RootCanvases(world_));
+}
+
+void UiSystem::LayOut(const std::vector<Canvas*>& roots) {
+    for (Canvas* canvas : roots) {
+        if (canvas->IsWorldSpace() && !canvas->GetWorldPlacement().visible)
+            continue;
         if (RectTransform* rect = canvas->GetObject().GetComponent<RectTransform>())
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
@@ -57,19 +63,22 @@ void UiSystem::ProcessInput(const Input& input) {
     events_.Process(input);
 }
 
-void UiSystem::PlaceWorldCanvases() {
+void UiSystem::PlaceWorldCanvases(const std::vector<Canvas*>& roots) {
     const render::Camera* camera = render::Camera::Main(world_);
-    for (Canvas* canvas : world_.FindObjectsOfType<Canvas>()) {
-        if (canvas->IsWorldSpace() && canvas->IsRootCanvas())
+    for (Canvas* canvas : roots) {
+        if (canvas->IsWorldSpace())
             canvas->PlaceInWorld(camera, GetScreenSize());
     }
 }
 
+// One scan of the world for its canvases serves the placement, the layout and the drawing.
 void UiSystem::BuildDrawList(render::OverlayDrawList& list) {
     list.Clear();
-    PlaceWorldCanvases();
-    UpdateLayout();
-    for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+    std::vector<Canvas*> roots = RootCanvases(world_);
+    PlaceWorldCanvases(roots);
+    LayOut(roots);
+    SortInDrawOrder(roots);
+    for (Canvas* canvas : roots) {
         if (canvas->IsWorldSpace() && !canvas->GetWorldPlacement().visible)
             continue;
         ForEachGraphicInDrawOrder(*canvas, [&](const GraphicVisit& visit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Vector2.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/ui/EventSystem.h"
@@ -10,6 +12,8 @@ class World;
 }  // namespace engine
 
 namespace engine::ui {
+
+class Canvas;
 
 // Runs the interface of a world for the frontend. Each frame, after the input snapshot is taken:
 // ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (world-space
@@ -34,12 +38,15 @@ public:
     void ProcessInput(const Input& input);
     // Replaces the list's contents with this frame's interface.
     void BuildDrawList(render::OverlayDrawList& list);
-    // Projects every world-space root canvas for the current screen with the main camera.
-    void PlaceWorldCanvases();
 
     static UiSystem* Current() { return current_; }
 
 private:
+    // Projects the world-space canvases among `roots` for the current screen with the main camera.
+    void PlaceWorldCanvases(const std::vector<Canvas*>& roots);
+    // Lays out the canvases among `roots` that are shown (world-space ones only while visible).
+    void LayOut(const std::vector<Canvas*>& roots);
+
     World& world_;
     EventSystem events_;
 

@@ -11,6 +11,7 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
+#include "idle/CurrencyIcons.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
 
@@ -30,6 +31,7 @@ public:
         engine::DataFolder::SetCurrent(folder_);
         engine::SettingsStore::SetCurrent(&settings_);
         engine::render::TextureStore::SetCurrent(&textures_);
+        IdleFramework::RegisterCurrencyIcons(icons_);
     }
     ~GameServices() {
         engine::SettingsStore::SetCurrent(nullptr);
@@ -51,6 +53,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         engine::render::TextureStore textures;
         engine::render::TextureStore::SetCurrent(&textures);
         engine::ui::IconLibrary icons(textures);
+        IdleFramework::RegisterCurrencyIcons(icons);
         auto loaded = crownfield::LoadDefaultLevel();
         engine::Engine engine;
         engine::ui::UiSystem ui(engine.GetWorld());

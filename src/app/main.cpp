@@ -23,6 +23,7 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 #include "game/LoadingManager.h"
+#include "idle/CurrencyIcons.h"
 #include "scenes/DefaultKinds.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
@@ -150,6 +151,7 @@ int RunGame(const crownfield::LaunchOptions& options) {
     engine::render::TextureStore textures;
     engine::render::TextureStore::SetCurrent(&textures);
     engine::ui::IconLibrary icons(textures);
+    IdleFramework::RegisterCurrencyIcons(icons);
     int result = 0;
     {
         engine::InputCollector input;

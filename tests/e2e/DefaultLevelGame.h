@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
+#include "idle/CurrencyIcons.h"
 #include "idle/EconomyScene.h"
 #include "player/PlayerController.h"
 #include "scenes/DefaultLevel.h"
@@ -30,6 +31,7 @@ class DefaultLevelGame {
 public:
     DefaultLevelGame() {
         engine::render::TextureStore::SetCurrent(&textures);
+        IdleFramework::RegisterCurrencyIcons(icons);
         engine.AddFrameStartHook([this](float) {
             input.BeginFrame();
             ui.ProcessInput(input.Snapshot());

@@ -7,16 +7,17 @@
 
 namespace engine::ui {
 
-// One icon of the game's set: the names it answers to and how to paint it.
+// One icon: the names it answers to (the first is its own, the others aliases) and how to paint it.
+// The names must outlive the registration (string literals).
 struct IconArt {
     std::vector<std::string_view> names;
-    void (*paint)(IconPainter& painter);
+    void (*paint)(IconPainter& painter) = nullptr;
 };
 
-// Currencies (coin, wood, food, iron, stone, soldiers, crown, XP star) and interface symbols (settings
-// gear, close cross, arrow, lock, haptics), all from simple shapes.
-const std::vector<IconArt>& GameIcons();
-// The checkerboard shown for a name the set does not have.
+// The interface symbols every game may use, from simple shapes: settings gear, close cross, arrow,
+// lock, haptics.
+const std::vector<IconArt>& InterfaceIcons();
+// The checkerboard shown for a name the library does not have.
 void PaintPlaceholder(IconPainter& painter);
 
 }  // namespace engine::ui

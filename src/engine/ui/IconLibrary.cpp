@@ -10,65 +10,76 @@ namespace engine::ui {
 
 namespace {
 
-constexpr int kAtlasColumns = 4;
-
-// Places icon pictures side by side in rows, left to right from the top.
-class AtlasBuilder {
-public:
-    explicit AtlasBuilder(int iconCount) {
-        int rows = (iconCount + kAtlasColumns - 1) / kAtlasColumns;
-        image_.width = kAtlasColumns * IconLibrary::kIconSize;
-        image_.height = rows * IconLibrary::kIconSize;
-        image_.rgba.assign(static_cast<size_t>(image_.width * image_.height * 4), 0);
-    }
-
-    // Copies the icon into the next cell and returns the cell's uv rectangle.
-    Rect Add(const render::Image& icon) {
-        int column = next_ % kAtlasColumns, row = next_ / kAtlasColumns;
-        ++next_;
-        for (int y = 0; y < icon.height; ++y) {
-            size_t from = static_cast<size_t>(y * icon.width * 4);
-            size_t to = static_cast<size_t>(
-                ((row * IconLibrary::kIconSize + y) * image_.width + column * IconLibrary::kIconSize) * 4);
-            std::memcpy(&image_.rgba[to], &icon.rgba[from], static_cast<size_t>(icon.width * 4));
-        }
-        float size = static_cast<float>(IconLibrary::kIconSize);
-        return {static_cast<float>(column) * size / static_cast<float>(image_.width),
-                static_cast<float>(row) * size / static_cast<float>(image_.height),
-                size / static_cast<float>(image_.width), size / static_cast<float>(image_.height)};
-    }
-
-    render::Image Take() { return std::move(image_); }
-
-private:
-    render::Image image_;
-    int next_ = 0;
-};
-
 render::Image Paint(void (*paint)(IconPainter&)) {
     IconPainter painter(IconLibrary::kIconSize);
     paint(painter);
     return painter.ToImage();
 }
 
+render::Image BlankAtlas() {
+    render::Image image;
+    image.width = IconLibrary::kAtlasColumns * IconLibrary::kIconSize;
+    image.height = IconLibrary::kAtlasRows * IconLibrary::kIconSize;
+    image.rgba.assign(static_cast<size_t>(image.width * image.height * 4), 0);
+    return image;
+}
+
+std::string NamesOf(const IconArt& icon) {
+    std::string names;
+    for (std::string_view name : icon.names)
+        names += (names.empty() ? "'" : ", '") + std::string(name) + "'";
+    return names.empty() ? "(no name)" : names;
+}
+
 }  // namespace
 
-IconLibrary::IconLibrary(render::TextureStore& store) {
-    const auto& icons = GameIcons();
-    AtlasBuilder atlas(static_cast<int>(icons.size()) + 1);
-    std::vector<std::pair<const IconArt*, Rect>> cells;
-    for (const IconArt& icon : icons)
-        cells.emplace_back(&icon, atlas.Add(Paint(icon.paint)));
-    Rect placeholderCell = atlas.Add(Paint(PaintPlaceholder));
-    atlas_ = store.Create(atlas.Take());
-
-    Vector2 pixelSize{static_cast<float>(kIconSize), static_cast<float>(kIconSize)};
-    for (const auto& [icon, cell] : cells) {
-        for (std::string_view name : icon->names)
-            sprites_.emplace(std::string(name), Sprite{atlas_, cell, pixelSize});
-    }
-    placeholder_ = {atlas_, placeholderCell, pixelSize};
+// The texture is made first so that every cell's sprite can name it; the painted atlas replaces the
+// blank picture once, at the end.
+IconLibrary::IconLibrary(render::TextureStore& store) : store_(store), atlasImage_(BlankAtlas()) {
+    atlas_ = store_.Create(atlasImage_);
+    placeholder_ = AddCell(Paint(PaintPlaceholder));
+    for (const IconArt& icon : InterfaceIcons())
+        AddIcon(icon);
+    store_.Update(atlas_, atlasImage_);
     current_ = this;
+}
+
+void IconLibrary::Register(const IconArt& icon) {
+    if (AddIcon(icon))
+        store_.Update(atlas_, atlasImage_);
+}
+
+bool IconLibrary::AddIcon(const IconArt& icon) {
+    if (icon.names.empty() || icon.paint == nullptr) {
+        Log::Error("IconLibrary: icon " + NamesOf(icon) + " needs a name and a painter; not registered");
+        return false;
+    }
+    if (usedCells_ >= kAtlasColumns * kAtlasRows) {
+        Log::Error("IconLibrary: no room left in the atlas for icon " + NamesOf(icon) + "; not registered");
+        return false;
+    }
+    const Sprite sprite = AddCell(Paint(icon.paint));
+    for (std::string_view name : icon.names)
+        sprites_.insert_or_assign(std::string(name), sprite);
+    return true;
+}
+
+Sprite IconLibrary::AddCell(const render::Image& icon) {
+    const int column = usedCells_ % kAtlasColumns;
+    const int row = usedCells_ / kAtlasColumns;
+    ++usedCells_;
+    const size_t rowBytes = static_cast<size_t>(icon.width * 4);
+    for (int y = 0; y < icon.height; ++y) {
+        size_t from = static_cast<size_t>(y) * rowBytes;
+        size_t to = static_cast<size_t>(((row * kIconSize + y) * atlasImage_.width + column * kIconSize) * 4);
+        std::memcpy(&atlasImage_.rgba[to], &icon.rgba[from], rowBytes);
+    }
+    const float size = static_cast<float>(kIconSize);
+    const float width = static_cast<float>(atlasImage_.width);
+    const float height = static_cast<float>(atlasImage_.height);
+    const Rect cell{static_cast<float>(column) * size / width, static_cast<float>(row) * size / height,
+                    size / width, size / height};
+    return {atlas_, cell, Vector2{size, size}};
 }
 
 IconLibrary::~IconLibrary() {

@@ -11,16 +11,29 @@
 
 namespace engine::ui {
 
-// The game's icons, painted from vector shapes into one atlas in a texture store when the library is
-// made. The newest library is the current one, which IconLibrary::Get asks.
+struct IconArt;
+
+// Icons painted from vector shapes into one atlas in a texture store: the engine's interface symbols
+// from the start, and what the game registers at start-up (its currencies, say). The atlas has a cell
+// for each icon, fixed once painted, and is repainted in place under the same texture, so a sprite
+// taken before a later registration stays right. The newest library is the current one, which
+// IconLibrary::Get asks. The store must outlive the library.
 class IconLibrary {
 public:
     static constexpr int kIconSize = 64;
+    // The atlas's grid; its first cell holds the placeholder.
+    static constexpr int kAtlasColumns = 8;
+    static constexpr int kAtlasRows = 8;
 
     explicit IconLibrary(render::TextureStore& store);
     ~IconLibrary();
     IconLibrary(const IconLibrary&) = delete;
     IconLibrary& operator=(const IconLibrary&) = delete;
+
+    // Paints `icon` into the next free cell; its names answer with it from now on (a name already
+    // known moves to the new picture). An icon without a name or a painter, or one that finds no free
+    // cell, is refused with a log line, and its names keep showing what they showed.
+    void Register(const IconArt& icon);
 
     bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     // The named icon; an unknown name gives the placeholder checkerboard and one log line per name.
@@ -34,6 +47,14 @@ public:
     static IconLibrary* Current() { return current_; }
 
 private:
+    // Paints the icon into the CPU copy of the atlas; false (logged) when refused.
+    bool AddIcon(const IconArt& icon);
+    // Copies the painted picture into the next cell and returns the cell's sprite.
+    Sprite AddCell(const render::Image& icon);
+
+    render::TextureStore& store_;
+    render::Image atlasImage_;
+    int usedCells_ = 0;
     std::map<std::string, Sprite, std::less<>> sprites_;
     Sprite placeholder_;
     render::TextureId atlas_ = 0;

@@ -10,6 +10,12 @@
 
 namespace engine::ui {
 
+// 0xRRGGBB as a colour, the way icon painters write theirs.
+constexpr Color HexColor(unsigned rgb, float alpha = 1.0f) {
+    return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+            static_cast<float>(rgb & 0xFF) / 255.0f, alpha};
+}
+
 // A filled region of an icon in unit coordinates (0,0 bottom left, 1,1 top right), with a bounding box
 // that lets the painter skip the pixels it cannot touch.
 struct IconShape {

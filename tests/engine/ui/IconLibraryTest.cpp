@@ -3,23 +3,25 @@
 #include <set>
 
 #include "engine/platform/LogCapture.h"
+#include "engine/ui/IconArt.h"
+#include "engine/ui/IconAtlasCheck.h"
 #include "engine/ui/IconLibrary.h"
 
 namespace engine::ui {
 namespace {
 
-struct Rgba {
-    int r, g, b, a;
-};
+using testing::ExpectEachIconPaintedInACellOfItsOwn;
+using testing::PixelAt;
+using testing::Rgba;
 
-// The atlas pixel at a point of the sprite (normalised, 0,0 bottom left).
-Rgba PixelAt(const render::TextureStore& store, const Sprite& sprite, Vector2 normalized) {
-    const render::Image* atlas = store.Get(sprite.texture);
-    Vector2 uv = sprite.UvAt(normalized);
-    int x = std::min(atlas->width - 1, static_cast<int>(uv.x * static_cast<float>(atlas->width)));
-    int y = std::min(atlas->height - 1, static_cast<int>(uv.y * static_cast<float>(atlas->height)));
-    const uint8_t* p = &atlas->rgba[static_cast<size_t>((y * atlas->width + x) * 4)];
-    return {p[0], p[1], p[2], p[3]};
+// A game's icon: a green disc.
+void PaintGem(IconPainter& painter) {
+    painter.Fill(IconShape::Circle({0.5f, 0.5f}, 0.4f), HexColor(0x2EBD59));
+}
+
+// A different picture for the same name.
+void PaintRedGem(IconPainter& painter) {
+    painter.Fill(IconShape::Circle({0.5f, 0.5f}, 0.4f), HexColor(0xD93B30));
 }
 
 class IconLibraryFixture : public ::testing::Test {
@@ -28,40 +30,58 @@ protected:
     IconLibrary library{store};
 };
 
-TEST_F(IconLibraryFixture, EveryGameIconHasItsOwnPaintedCell) {
-    const char* names[] = {"money", "wood",     "food",  "iron",  "stone", "soldiers", "crown",
-                           "xp",    "settings", "close", "arrow", "lock",  "haptics"};
-    std::set<std::pair<float, float>> cells;
-    for (const char* name : names) {
-        ASSERT_TRUE(library.Has(name)) << name;
-        Sprite sprite = library.Find(name);
-        EXPECT_EQ(sprite.texture, library.Atlas());
-        EXPECT_EQ(sprite.pixelSize, (Vector2{64, 64}));
-        cells.insert({sprite.uv.x, sprite.uv.y});
-        // A good part of the cell is painted, and the very corner stays clear.
-        int opaque = 0;
-        for (int y = 0; y < 16; ++y) {
-            for (int x = 0; x < 16; ++x)
-                opaque += PixelAt(store, sprite, {(x + 0.5f) / 16.0f, (y + 0.5f) / 16.0f}).a > 200 ? 1 : 0;
-        }
-        EXPECT_GT(opaque, 256 / 8) << name;
-        EXPECT_EQ(PixelAt(store, sprite, {0.01f, 0.01f}).a, 0) << name;
-    }
-    EXPECT_EQ(cells.size(), std::size(names)) << "no two icons share a cell";
-    EXPECT_EQ(library.Find("coin"), library.Find("money"));
-    EXPECT_EQ(library.Find("swords"), library.Find("soldiers"));
-    EXPECT_EQ(library.Find("kingdoms"), library.Find("crown"));
+TEST_F(IconLibraryFixture, EveryInterfaceIconHasItsOwnPaintedCell) {
+    ExpectEachIconPaintedInACellOfItsOwn(store, library, {"settings", "close", "arrow", "lock", "haptics"});
+    EXPECT_EQ(library.Find("gear"), library.Find("settings"));
+    EXPECT_EQ(library.Find("cross"), library.Find("close"));
 }
 
 TEST_F(IconLibraryFixture, IconsHaveTheirColours) {
-    Rgba coin = PixelAt(store, library.Find("money"), {0.6f, 0.4f});
-    EXPECT_GT(coin.r, 200);
-    EXPECT_GT(coin.r, coin.b + 100) << "gold";
     Rgba cross = PixelAt(store, library.Find("close"), {0.5f, 0.5f});
     EXPECT_GT(cross.r + cross.g + cross.b, 700) << "the white cross over the red disc";
     Rgba disc = PixelAt(store, library.Find("close"), {0.5f, 0.15f});
     EXPECT_GT(disc.r, 180);
     EXPECT_LT(disc.g, 100);
+}
+
+// The engine paints no game's icons; a game adds its own, and sprites taken before keep their picture.
+TEST_F(IconLibraryFixture, AGameRegistersItsIconsByName) {
+    EXPECT_FALSE(library.Has("money"));
+    const Sprite settingsBefore = library.Find("settings");
+
+    library.Register({{"gem", "jewel"}, PaintGem});
+    ASSERT_TRUE(library.Has("gem"));
+    EXPECT_EQ(library.Find("jewel"), library.Find("gem"));
+    ExpectEachIconPaintedInACellOfItsOwn(store, library, {"gem", "settings", "close"});
+    Rgba gem = PixelAt(store, library.Find("gem"), {0.5f, 0.5f});
+    EXPECT_GT(gem.g, 150);
+    EXPECT_LT(gem.r, 100);
+    EXPECT_EQ(library.Find("settings"), settingsBefore) << "the earlier cells stay where they were";
+    EXPECT_GT(PixelAt(store, settingsBefore, {0.5f, 0.8f}).a, 200) << "and keep their pictures";
+
+    library.Register({{"gem"}, PaintRedGem});
+    EXPECT_GT(PixelAt(store, library.Find("gem"), {0.5f, 0.5f}).r, 180) << "a name registered again moves";
+    EXPECT_GT(PixelAt(store, library.Find("jewel"), {0.5f, 0.5f}).g, 150) << "its old alias stays";
+}
+
+TEST_F(IconLibraryFixture, AnIconThatCannotBePaintedOrPlacedIsRefusedWithALogLine) {
+    LogCapture log;
+    library.Register({{"blank"}, nullptr});
+    library.Register({{}, PaintGem});
+    EXPECT_FALSE(library.Has("blank"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+
+    // The atlas is full once every cell but the placeholder's holds an icon.
+    const std::size_t interfaceIcons = InterfaceIcons().size();
+    const int room =
+        IconLibrary::kAtlasColumns * IconLibrary::kAtlasRows - 1 - static_cast<int>(interfaceIcons);
+    for (int i = 0; i < room; ++i)
+        library.Register({{"gem"}, PaintGem});
+    LogCapture full;
+    library.Register({{"one too many"}, PaintRedGem});
+    EXPECT_FALSE(library.Has("one too many"));
+    EXPECT_TRUE(full.Contains(LogLevel::Error, "no room left in the atlas for icon 'one too many'"));
+    EXPECT_GT(PixelAt(store, library.Find("gem"), {0.5f, 0.5f}).g, 150) << "the last cell is untouched";
 }
 
 TEST_F(IconLibraryFixture, UnknownNamesShowThePlaceholderAndLogOnce) {

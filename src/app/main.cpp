@@ -163,7 +163,8 @@ int RunGame(const crownfield::LaunchOptions& options) {
             ui.ProcessInput(input.Snapshot());
         });
         engine.AddFrameEndHook([&settings](float) { settings.Flush(); });
-        // The ground-plane physics, and the walkable surface the level's tiles join, stepped on game time.
+        // The ground-plane physics, and the walkable surface the level's tiles join, stepped on the engine
+        // clock.
         engine::physics::InstallPhysics(engine);
         engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings(),
                                                         crownfield::WalkableTileField::CrowdSettings());

@@ -6,6 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenEngine.h"
+#include "idle/ScaledTime.h"
 #include "save/SaveData.h"
 #include "save/SaveManager.h"
 #include "save/SavedEntityImplementation.h"
@@ -45,7 +47,7 @@ void IdleManager::Unregister() {
     instance_ = nullptr;
     crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr);
     // Without a manager nothing sets the game speed any more.
-    engine::Time::SetTimeScale(1.0f);
+    ApplyGameSpeed(1.0f);
 }
 
 void IdleManager::Start() {
@@ -72,7 +74,15 @@ void IdleManager::StartNewGameWhereNothingWasLoaded() {
 }
 
 void IdleManager::Update() {
-    engine::Time::SetTimeScale(CurrentSpeed());
+    ApplyGameSpeed(ScaledTime(1.0f, 1.0f));
+}
+
+// The two places the game speed reaches by itself; a Part that scales a speed or timer of its own goes
+// through ScaledTime or ScaledDelay instead, never through both.
+void IdleManager::ApplyGameSpeed(float speed) {
+    if (engine::TweenEngine* tweens = engine::TweenEngine::Current())
+        tweens->SetTimeScale(speed);
+    engine::Time::SetGameTimeScale(speed);
 }
 
 void IdleManager::OnDestroy() {

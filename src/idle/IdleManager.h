@@ -29,7 +29,9 @@ namespace IdleFramework {
 //
 // One manager per scene: the first one created registers as Instance; a later one destroys its own scene
 // object. Its hooks run before every other component's, so its load comes first before the first frame.
-// Every frame it sets the global time scale to the game speed, which tweens and game-time waits follow.
+// Every frame it hands the game speed (ScaledTime(1, 1)) to the tweens' global time scale, which every tween
+// and delayed call follows, and to the game-time clock, which game-time waits and delayed destroys follow.
+// The engine clock keeps its own scale: frame time, physics, navigation and animators never see the speed.
 class IdleManager : public engine::Component, public crownfield::ISavedEntityListener {
 public:
     static constexpr const char* XP_KEY = "xp";
@@ -130,6 +132,7 @@ protected:
 private:
     void Register();
     void Unregister();
+    static void ApplyGameSpeed(float speed);
     void StartNewGameWhereNothingWasLoaded();
     void MarkSaveDirty();
 

@@ -168,7 +168,8 @@ UICurrencyController* InterfaceManager::AdmitParticle(AnimationTimes& times,
         return nullptr;
     const std::string id(currency.Id());
     double& last = times.try_emplace(id, 0.0).first->second;
-    const double now = engine::Time::GameTime();
+    // The frame clock: the rate limit is the same at every game speed, while the flights follow it.
+    const double now = engine::Time::ElapsedTime();
     if (now - last < currencyAnimationMinDelay_)
         return nullptr;
     last = now;

@@ -3,13 +3,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleBurst.h"
+#include "engine/time/Time.h"
 
 namespace crownfield {
 
 void BurstEffect::OnEnable() {
+    age_ = 0.0f;
     if (auto* burst = GetObject().GetComponent<engine::render::ParticleBurst>())
         burst->Play();
-    GetWorld().Destroy(GetObject(), lifetime);
+}
+
+void BurstEffect::Update() {
+    age_ += engine::Time::DeltaTime();
+    if (age_ >= lifetime)
+        GetWorld().Destroy(GetObject());
 }
 
 }  // namespace crownfield

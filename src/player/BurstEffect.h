@@ -8,11 +8,16 @@ namespace crownfield {
 // object once and removes itself when the particles are gone.
 class BurstEffect : public engine::Component {
 public:
-    // Game seconds the copy lives: the burst's longest particle life.
+    // Seconds the copy lives: the burst's longest particle life. Counted on the frame clock the particles
+    // run on, so a raised game speed never cuts the burst short.
     float lifetime = 1.0f;
 
 protected:
     void OnEnable() override;
+    void Update() override;
+
+private:
+    float age_ = 0.0f;
 };
 
 }  // namespace crownfield

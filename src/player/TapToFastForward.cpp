@@ -32,6 +32,10 @@ bool TapToFastForward::TrackTaps() {
     if (PointOverInterface(pointer, guiLayers))
         return false;
     const bool windowOpen = tapTime_ > 0.0f;
+    // A press and a release within one frame went down where they were let go: the snapshot knows no
+    // other point for the press.
+    if (input->PointerDown() && input->PointerUp() && !input->PointerHeld())
+        downPosition_ = pointer;
     if (input->PointerUp() && SamePosition(pointer, downPosition_)) {
         downPosition_ = {};
         tapTime_ = tapTimeout;

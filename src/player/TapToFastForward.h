@@ -9,7 +9,8 @@ namespace crownfield {
 
 // Runs the game at fast-forward speed for a short while after each still tap on the open screen (press
 // and release at the same point), so quick repeated taps keep it running fast; a drag never does. Holding
-// the S key forces fast-forward on every frame. The tap window runs on real time.
+// the S key forces fast-forward on every frame. The tap window runs on real time, so it lasts its timeout
+// although the game it speeds up runs ten times faster. A press and a release within one frame are a tap.
 class TapToFastForward : public engine::Component {
 public:
     static constexpr float DEFAULT_TAP_TIMEOUT = 0.3f;
@@ -18,8 +19,8 @@ public:
 
     // Seconds left of the current fast-forward window.
     float TapTime() const { return tapTime_; }
-    // Where the last press went down, shared by every instance.
-    static engine::Vector2 DownPosition() { return downPosition_; }
+    // Where the last press this component saw went down (zero once a tap used it).
+    engine::Vector2 DownPosition() const { return downPosition_; }
 
     // Interface layers under which the pointer never taps.
     engine::LayerMask guiLayers = InterfaceLayers();
@@ -34,7 +35,7 @@ private:
     bool TrackTaps();
 
     float tapTime_ = 0.0f;
-    static inline engine::Vector2 downPosition_{};
+    engine::Vector2 downPosition_{};
 };
 
 }  // namespace crownfield

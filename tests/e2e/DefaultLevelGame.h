@@ -25,7 +25,7 @@ namespace crownfield::testing {
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The game on the default level, wired as the executable wires it (input snapshot and interface first
-// in each frame, physics, the navigation system stepped on game time), without a window: a test plays
+// in each frame, physics, the navigation system stepped on the engine clock), without a window: a test plays
 // it by feeding the input collector frame by frame.
 class DefaultLevelGame {
 public:

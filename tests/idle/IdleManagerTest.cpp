@@ -271,7 +271,10 @@ TEST(IdleManagerSpeed, IsTheBaseTimesTheMultipliersCappedOrTheFastForwardSpeed) 
 
         EXPECT_FLOAT_EQ(scene.manager->CurrentSpeed(), c.expected);
         scene.Step();
-        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), c.expected) << "every frame sets the global time scale";
+        EXPECT_FLOAT_EQ(scene.Engine().Tweens().TimeScale(), c.expected)
+            << "every frame sets the tweens' global time scale";
+        EXPECT_FLOAT_EQ(engine::Time::GameTimeScale(), c.expected) << "and the game-time clock's";
+        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "the engine clock keeps its own";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "EconomyScene.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenEngine.h"
 #include "idle/DefaultEconomy.h"
 #include "support/FrameStepping.h"
 
@@ -180,7 +181,8 @@ TEST(DefaultEconomy, MoneyLevelCurveRewardAndSpeedUpgradeWorkTogether) {
         ASSERT_TRUE(economy.speedUpgrade->Upgrade());
     EXPECT_FALSE(economy.speedUpgrade->CanUpgrade());
     session.Step(1);
-    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(engine::TweenEngine::Current()->TimeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(engine::Time::GameTimeScale(), 2.0f);
 }
 
 }  // namespace

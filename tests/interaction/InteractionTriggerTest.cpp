@@ -49,14 +49,23 @@ TEST_F(InteractionTriggerTest, ASecondPlayerVolumeEnteringWhileFocusedChangesNot
     EXPECT_EQ(State(), InteractionState::Interacting);
 }
 
+// At game speed 4 the 2 s timeout takes half a real second: a timeout on real time or on the frame time
+// starts too late, one shortened again by the game speed too early.
 TEST_F(InteractionTriggerTest, ATimeoutDelaysTheStartByThatMuchGameTime) {
     trigger->timeout = 2.0f;
-    HeroEnters();
-    Seconds(1.9f);
-    EXPECT_EQ(State(), InteractionState::None);
-    Seconds(0.2f);
-    ASSERT_FALSE(log.empty());
-    EXPECT_EQ(log.front(), "begin");
+    for (float gameSpeed : {1.0f, 4.0f}) {
+        SCOPED_TRACE(::testing::Message() << "game speed " << gameSpeed);
+        SetGameSpeed(gameSpeed);
+        HeroEnters();
+        GameSeconds(1.9f);
+        EXPECT_EQ(State(), InteractionState::None);
+        GameSeconds(0.2f);
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "begin");
+        HeroLeaves();
+        Frames(2);
+        TakeLog();
+    }
 }
 
 TEST_F(InteractionTriggerTest, LeavingDuringTheTimeoutCancelsTheStartButStillEnds) {

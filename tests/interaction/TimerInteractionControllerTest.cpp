@@ -110,13 +110,16 @@ TEST_F(TimerInteractionControllerTest, AZoneThatCannotStepEndsItselfInThatFrame)
     EXPECT_TRUE(zone.stepFrames.empty());
 }
 
-TEST_F(TimerInteractionControllerTest, TheStepsFollowTheGameSpeed) {
-    engine.GetClock().SetTimeScale(2.0f);
-    Stay(1.0f);
+// The steps add the frame time: the game speed, which the tweens and the game-time clock follow, does not
+// reach them.
+TEST_F(TimerInteractionControllerTest, TheStepsAddTheFrameTimeWhateverTheGameSpeed) {
+    engine.GetClock().SetGameTimeScale(2.0f);
+    engine.Tweens().SetTimeScale(2.0f);
+    Stay(4.0f);
     Leave();
     const std::vector<float> fast = Stay(1.0f);
     ASSERT_FALSE(fast.empty());
-    EXPECT_NEAR(fast[0], 0.55f / 2.0f, 0.01f);
+    EXPECT_NEAR(fast[0], 0.55f, 0.01f);
 }
 
 }  // namespace

@@ -95,6 +95,18 @@ protected:
     void Frames(int count) { support::StepFrames(engine, count); }
     // Whole frames until `seconds` have passed.
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+    // Whole frames until at least `seconds` have passed on the game-time clock.
+    void GameSeconds(float seconds) {
+        const double end = engine.GetClock().GameTime() + seconds;
+        while (engine.GetClock().GameTime() < end - 1e-6)
+            Frame();
+    }
+    // The game speed as the game hands it to the engine every frame: the tweens' global time scale and
+    // the game-time clock's scale.
+    void SetGameSpeed(float speed) {
+        engine.Tweens().SetTimeScale(speed);
+        engine.GetClock().SetGameTimeScale(speed);
+    }
 
     engine::SceneObject& Sphere(const std::string& name, const engine::Vector3& position, float radius,
                                 const std::string& tag = "Untagged") {

@@ -150,6 +150,41 @@ TEST_F(Hero, TheWalkSpeedFollowsTheUpgradeAndTheGameSpeed) {
     }
 }
 
+// At fast-forward the game speed reaches the hero once, through its walk speed: the physics steps and the
+// animator run on the unscaled frame clock, so the hero covers ten times the ground, not a hundred, and
+// its walk plays at its "WalkingSpeed" per real second.
+TEST_F(Hero, AtFastForwardTheHeroWalksTenTimesAsFarAndItsWalkPlaysAtItsParameter) {
+    scene.OnePhysicsStepAFrame();
+    scene.player->walkSpeed = 4.0f;
+    scene.economy.manager->SetFastForwardSpeedMultiplier(10.0f);
+    scene.Start();
+    scene.HoldFullRight();
+    scene.Step(5);
+    ASSERT_TRUE(scene.animator->IsInState("Walk"));
+
+    struct Case {
+        bool fastForward;
+        float unitsPerRealSecond;
+    };
+    for (const Case& c : {Case{false, 4.0f}, Case{true, 40.0f}}) {
+        SCOPED_TRACE(c.fastForward ? "fast-forward" : "normal speed");
+        scene.economy.manager->SetFastForward(c.fastForward);
+        scene.Step(2);
+        const float startX = scene.HeroPosition().x;
+        const float startClip = scene.animator->NormalizedTime();
+        const float walkingSpeed = scene.animator->GetFloat("WalkingSpeed");
+        constexpr int kFrames = 30;
+        scene.Step(kFrames);
+        const float realSeconds = kFrames * testing::kFrame;
+        // Within one physics step of travel: the step count of a frame may round either way.
+        EXPECT_NEAR(scene.HeroPosition().x - startX, c.unitsPerRealSecond * realSeconds,
+                    1.01f * c.unitsPerRealSecond * testing::kFrame);
+        const float clipLength = scene.animator->CurrentStateInfo().length;
+        EXPECT_NEAR(scene.animator->NormalizedTime() - startClip, walkingSpeed * realSeconds / clipLength,
+                    1e-2f * walkingSpeed);
+    }
+}
+
 TEST_F(Hero, TheAnimatorGetsTheSpeedOfTheMoverInFifthsOfItsUnit) {
     scene.OnePhysicsStepAFrame();
     IdleFramework::UpgradeController& walking = Upgrade("walking", 1.5f);

@@ -111,12 +111,12 @@ TEST_F(ShippedTableBehaviour, TheHerosAttackEndsInIdleAndWalkingInterruptsMining
     animator.SetTrigger("Attack");
     Run(120, 1.0f / 60.0f);
     EXPECT_EQ(animator.CurrentState(), "Idle");
-    EXPECT_EQ(recorder.GameTimesOf("Attack").size(), 1u);
+    EXPECT_EQ(recorder.ClockTimesOf("Attack").size(), 1u);
 
     animator.SetTrigger("Mining");
     Run(90, 1.0f / 60.0f);
     EXPECT_EQ(animator.CurrentState(), "Mining");
-    EXPECT_FALSE(recorder.GameTimesOf("PlayEffect").empty());
+    EXPECT_FALSE(recorder.ClockTimesOf("PlayEffect").empty());
     animator.SetFloat("Speed", 1.0f);
     Run(1, 1.0f / 60.0f);
     EXPECT_EQ(animator.CurrentState(), "Walk");

@@ -38,17 +38,43 @@ protected:
 };
 
 TEST_F(FastForwardTaps, AStillTapGivesFastForwardFromTheNextFrameForTheTimeout) {
+    scene.economy.manager->SetFastForwardSpeedMultiplier(10.0f);
     scene.Start();
     scene.Press(kPoint);
     EXPECT_FALSE(FastForward());
     scene.Release(kPoint);
     EXPECT_FALSE(FastForward()) << "the window opens with the release";
     EXPECT_FLOAT_EQ(taps.TapTime(), TapToFastForward::DEFAULT_TAP_TIMEOUT);
-    // 0.3 s of real time at 60 frames per second.
+    // 0.3 s of real time at 60 frames per second, although the game it speeds up runs ten times faster.
+    const double gameTimeBefore = scene.Engine().GetClock().GameTime();
     const int fast = FastFrames(30);
     EXPECT_GE(fast, 18);
     EXPECT_LE(fast, 19);
     EXPECT_FALSE(FastForward());
+    EXPECT_GT(scene.Engine().GetClock().GameTime() - gameTimeBefore, 17 * 10 * testing::kFrame)
+        << "the window ran at game speed 10";
+}
+
+TEST_F(FastForwardTaps, APressAndAReleaseWithinOneFrameAreATap) {
+    scene.Start();
+    scene.input.PointerDown(kPoint.x, kPoint.y);
+    scene.input.PointerUp(kPoint.x, kPoint.y);
+    scene.Step();
+    EXPECT_FLOAT_EQ(taps.TapTime(), TapToFastForward::DEFAULT_TAP_TIMEOUT);
+    EXPECT_GE(FastFrames(30), 18);
+}
+
+TEST_F(FastForwardTaps, EachTapperKeepsThePressItSawItself) {
+    TapToFastForward& other = scene.Object("Other taps").AddComponent<TapToFastForward>();
+    other.SetEnabled(false);
+    scene.Start();
+    scene.Press(kPoint);
+    EXPECT_EQ(taps.DownPosition(), kPoint);
+    taps.SetEnabled(false);
+    other.SetEnabled(true);
+    scene.Release(kPoint);
+    EXPECT_FLOAT_EQ(other.TapTime(), 0.0f) << "a release without a press it saw is no tap";
+    EXPECT_EQ(taps.DownPosition(), kPoint) << "the press stays with the one that saw it";
 }
 
 TEST_F(FastForwardTaps, QuickRepeatedTapsHoldItOn) {

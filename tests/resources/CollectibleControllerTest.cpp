@@ -53,7 +53,9 @@ protected:
 };
 
 TEST_F(CollectibleControllerTest, APieceCannotBeTouchedForItsFirstSecondOfRealTime) {
-    engine.GetClock().SetTimeScale(10.0f);  // ten seconds of game time pass in the first real second
+    // The game at speed 10, as the idle manager sets it: ten seconds of game time in the first real second.
+    engine.GetClock().SetGameTimeScale(10.0f);
+    engine.Tweens().SetTimeScale(10.0f);
     Seconds(0.9f);
     EXPECT_FALSE(piece->Collected());
     EXPECT_FALSE(piece->GetObject().GetComponent<engine::physics::SphereVolume>()->IsEnabled());

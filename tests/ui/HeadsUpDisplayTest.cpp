@@ -220,6 +220,17 @@ TEST_F(HeadsUp, FlyingIconsAreLimitedPerCurrencyAndDirection) {
     EXPECT_EQ(FlyingIcons(), 0u);
 }
 
+TEST_F(HeadsUp, AtFastForwardTheIconsHurryButTheirLimitStillCountsTheFrameClock) {
+    scene.manager->SetFastForward(true);
+    Seconds(0.2f);
+    hud->AnimateParticleGain(*scene.money, 5.0f, *mine);
+    Seconds(0.05f);  // half a second of game time
+    hud->AnimateParticleGain(*scene.money, 5.0f, *mine);
+    EXPECT_EQ(iconsFlown, 1) << "the second came too soon on the frame clock";
+    Seconds(0.1f);
+    EXPECT_EQ(FlyingIcons(), 0u) << "the flight follows the game speed";
+}
+
 TEST_F(HeadsUp, AnIconFliesFromTheWorldToItsElement) {
     Seconds(0.2f);
     hud->AnimateParticleGain(*scene.money, 5.0f, *mine);

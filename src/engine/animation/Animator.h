@@ -13,11 +13,12 @@
 namespace engine::animation {
 
 // Plays one character's states from its controller: holds the parameter values, follows transitions,
-// advances the current clip on game time and calls the clip's events on its object's receivers
+// advances the current clip on the engine clock's frame time (the game speed reaches a clip only through
+// a speed parameter the game sets) and calls the clip's events on its object's receivers
 // (components implementing IAnimationEventReceiver).
 //
 // Each frame: the first transition whose trigger is set and whose conditions hold fires (any-state
-// transitions first); its trigger is consumed. Then the clip advances by game time x speed x the
+// transitions first); its trigger is consumed. Then the clip advances by the frame time x speed x the
 // state's speed parameter. Every event the clip passes fires once per loop, also when one frame jumps
 // over it or over whole loops. A clip that does not loop hands over to its next state at its end (the
 // rest of the frame's time carries into it) or holds its last pose.

@@ -26,7 +26,7 @@ class ProceduralRig : public Component {
 public:
     struct Settings {
         float size = 1.0f;             // height of the model, scales the motion's offsets
-        float blendSeconds = 0.15f;    // game time for a new state's pose to take over
+        float blendSeconds = 0.15f;    // frame time for a new state's pose to take over
         float fullStrideSpeed = 1.0f;  // the "Speed" value at which the walk takes full strides
     };
 

@@ -45,7 +45,8 @@ public:
     // The object is detached and inactive at once and its handles are dead; memory and OnDestroy hooks
     // follow at the end of the frame.
     void Destroy(SceneObject& object);
-    // Destroys the object after `delaySeconds` of game time.
+    // Destroys the object after `delaySeconds` on the game-time clock: sooner at a raised game speed,
+    // held while the game is paused.
     void Destroy(SceneObject& object, float delaySeconds);
     void Destroy(Component& component);
 

@@ -14,12 +14,12 @@ namespace engine::navigation {
 class NavigationSystem;
 
 // Walks its object over the walkable surface as one agent of the current NavigationSystem's crowd,
-// avoiding the other agents. Each frame the system moves it on game time and writes the position to the
-// object; the rotation stays the game's unless updateRotation is set. Moving the object by hand places
+// avoiding the other agents. Each frame the system moves it on the engine clock and writes the position to
+// the object; the rotation stays the game's unless updateRotation is set. Moving the object by hand places
 // the agent there (it keeps its destination). Disabling or destroying it takes it out of the crowd.
 class NavigationAgent : public Component {
 public:
-    float speed = 3.5f;         // world units per second of game time
+    float speed = 3.5f;         // world units per second of the engine clock
     float acceleration = 8.0f;  // world units per second², speeding up and braking
     float stoppingDistance = 0.0f;
     float radius = 0.4f;

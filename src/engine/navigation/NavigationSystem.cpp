@@ -55,11 +55,11 @@ void NavigationSystem::ConfigureAvoidance() {
     }
 }
 
-void NavigationSystem::Update(float gameDeltaTime) {
+void NavigationSystem::Update(float deltaTime) {
     for (NavigationAgent* agent : agents_)
         agent->PrepareForStep();
-    const int steps = StepCount(gameDeltaTime);
-    const float step = steps > 0 ? gameDeltaTime / static_cast<float>(steps) : 0.0f;
+    const int steps = StepCount(deltaTime);
+    const float step = steps > 0 ? deltaTime / static_cast<float>(steps) : 0.0f;
     for (int i = 0; i < steps; ++i) {
         crowd_->update(step, nullptr);
         for (NavigationAgent* agent : agents_)
@@ -69,10 +69,10 @@ void NavigationSystem::Update(float gameDeltaTime) {
         agent->WriteBack();
 }
 
-int NavigationSystem::StepCount(float gameDeltaTime) const {
-    if (!(gameDeltaTime > 0.0f))
+int NavigationSystem::StepCount(float deltaTime) const {
+    if (!(deltaTime > 0.0f))
         return 0;
-    const int needed = static_cast<int>(std::ceil(gameDeltaTime / settings_.maxStepSeconds));
+    const int needed = static_cast<int>(std::ceil(deltaTime / settings_.maxStepSeconds));
     return std::clamp(needed, 1, std::max(1, settings_.maxStepsPerFrame));
 }
 

@@ -13,8 +13,9 @@ namespace engine::navigation {
 
 class NavigationAgent;
 
-// The walkable surface and the one crowd every NavigationAgent walks in. Agents advance on game time,
-// so they keep pace with fast-forward.
+// The walkable surface and the one crowd every NavigationAgent walks in. Agents advance on the engine
+// clock's frame time, which the game speed never reaches: a game that wants its agents faster at
+// fast-forward scales their speed.
 //
 // The app creates it before the level loads and steps it at the start of every frame:
 //     engine::navigation::NavigationSystem navigation;
@@ -35,10 +36,10 @@ public:
     const NavigationSurface& Surface() const { return surface_; }
     const NavigationCrowdSettings& Settings() const { return settings_; }
 
-    // Moves every agent by `gameDeltaTime` seconds, in steps of at most maxStepSeconds (up to
+    // Moves every agent by `deltaTime` seconds, in steps of at most maxStepSeconds (up to
     // maxStepsPerFrame of them; longer frames get longer steps), then writes their positions to their
     // objects.
-    void Update(float gameDeltaTime);
+    void Update(float deltaTime);
 
     // Enabled agents, and those of them standing on the surface.
     size_t AgentCount() const { return agents_.size(); }
@@ -54,7 +55,7 @@ private:
     void Unregister(NavigationAgent& agent);
     dtCrowd& Crowd() { return *crowd_; }
     void ConfigureAvoidance();
-    int StepCount(float gameDeltaTime) const;
+    int StepCount(float deltaTime) const;
 
     NavigationCrowdSettings settings_;
     NavigationSurface surface_;  // before the crowd, which walks on it

@@ -16,8 +16,8 @@ class Camera;
 // camera that goes live blends in over its own blend duration; when the live one is switched off, the
 // camera blends back to the previous one over the leaving camera's duration, so a close-up eases in and
 // out alike. Also shakes the camera for impulses. Blends and shakes run on real time,
-// so they finish while the game is paused or sped up. With no live virtual camera the rig leaves the
-// transform alone (a CameraFollow or other code may move it) and only shakes.
+// so they finish while the game is paused and keep their pace whatever the game speed. With no live virtual
+// camera the rig leaves the transform alone (a CameraFollow or other code may move it) and only shakes.
 class CameraRig : public Component {
 public:
     static constexpr int kExecutionOrder = 1000;  // after everything that moves follow targets

@@ -46,13 +46,13 @@ void ParticleBurst::Update() {
     Advance(Time::DeltaTime());
 }
 
-void ParticleBurst::Advance(float gameDeltaTime) {
-    if (gameDeltaTime <= 0.0f)
+void ParticleBurst::Advance(float deltaTime) {
+    if (deltaTime <= 0.0f)
         return;
     for (Particle& particle : particles_) {
-        particle.age += gameDeltaTime;
-        particle.velocity.y -= settings_.gravity * gameDeltaTime;
-        particle.position += particle.velocity * gameDeltaTime;
+        particle.age += deltaTime;
+        particle.velocity.y -= settings_.gravity * deltaTime;
+        particle.position += particle.velocity * deltaTime;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
 }

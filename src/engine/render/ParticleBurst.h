@@ -11,8 +11,9 @@
 namespace engine::render {
 
 // A puff of coloured camera-facing squares thrown out from the object's position: each flies with its
-// own velocity, falls with gravity and vanishes at the end of its lifetime, all on game time (so a burst
-// pauses with the game and hurries when it is sped up). Bursts of several Play() calls overlap.
+// own velocity, falls with gravity and vanishes at the end of its lifetime, all on the engine clock (so a
+// burst pauses with the game and keeps its pace whatever the game speed). Bursts of several Play() calls
+// overlap.
 class ParticleBurst : public RenderComponent {
 public:
     struct Settings {
@@ -49,8 +50,9 @@ public:
     bool IsPlaying() const { return !particles_.empty(); }
     const std::vector<Particle>& GetParticles() const { return particles_; }
 
-    // Moves the particles on by `gameDeltaTime` seconds; the component does this every frame.
-    void Advance(float gameDeltaTime);
+    // Moves the particles on by `deltaTime` seconds; the component does this every frame with the frame
+    // time.
+    void Advance(float deltaTime);
 
     void Gather(RenderFrame& frame) const override;
 

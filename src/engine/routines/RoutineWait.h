@@ -6,7 +6,7 @@ namespace engine {
 
 // The time one frame took, as the routine pass sees it.
 struct FrameTimes {
-    float gameDeltaTime = 0.0f;  // real time times the game speed
+    float gameDeltaTime = 0.0f;  // the game-time clock's frame (see Clock)
     float realDeltaTime = 0.0f;
 };
 

@@ -21,7 +21,8 @@ private:
 
 }  // namespace detail
 
-// Sleeps until this much game time has passed: fast-forward shortens it, a paused game holds it.
+// Sleeps until this much time has passed on the game-time clock: a raised game speed shortens it, a paused
+// game holds it.
 // Always sleeps at least until the next frame, even for zero seconds.
 class WaitForSeconds {
 public:
@@ -34,7 +35,7 @@ private:
     detail::SecondsCountdown countdown_;
 };
 
-// Sleeps until this much real time has passed, whatever the game speed.
+// Sleeps until this much real time has passed, whatever the game speed, also while the game is paused.
 class WaitForSecondsRealtime {
 public:
     explicit WaitForSecondsRealtime(float seconds) : countdown_(seconds) {}

@@ -28,19 +28,22 @@ void Engine::Step(float realDeltaTime) {
     world_->Scenes().Update();
     RunFixedSteps();
     world_->RunUpdate();
-    routines_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
+    // The game speed reaches each of these once: routines and delayed destroys through the game-time
+    // clock, tweens through their own global scale applied to the engine clock's frame time.
+    routines_.Update(clock_.GameDeltaTime(), clock_.UnscaledDeltaTime());
     tweens_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime());
     world_->RunLateUpdate();
-    world_->AdvanceDelayedDestroys(clock_.DeltaTime());
+    world_->AdvanceDelayedDestroys(clock_.GameDeltaTime());
     world_->FlushDestroyed();
     for (auto& hook : frameEndHooks_)
         hook(clock_.UnscaledDeltaTime());
 }
 
 void Engine::RunFixedSteps() {
-    // The physics step integrates real time: the hero's speed already includes the game speed.
+    // The physics steps run on the engine clock (real time, none while paused), never on game time: a
+    // speed that follows the game speed (the hero's walk) already includes it.
     const float step = clock_.FixedDeltaTime();
-    fixedAccumulator_ += clock_.UnscaledDeltaTime();
+    fixedAccumulator_ += clock_.DeltaTime();
     while (fixedAccumulator_ >= step) {
         fixedAccumulator_ -= step;
         clock_.SetInFixedStep(true);

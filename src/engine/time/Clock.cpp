@@ -5,13 +5,21 @@
 
 namespace engine {
 
+namespace {
+bool IsValidScale(float scale) {
+    return std::isfinite(scale) && scale >= 0.0f;
+}
+}  // namespace
+
 void Clock::BeginFrame(float realDeltaTime) {
     if (!std::isfinite(realDeltaTime) || realDeltaTime < 0.0f)
         realDeltaTime = 0.0f;
     unscaledDeltaTime_ = std::min(realDeltaTime, kMaximumDeltaTime);
     deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    gameDeltaTime_ = deltaTime_ * gameTimeScale_;
     realTime_ += unscaledDeltaTime_;
-    gameTime_ += deltaTime_;
+    elapsedTime_ += deltaTime_;
+    gameTime_ += gameDeltaTime_;
     ++frameCount_;
 }
 
@@ -21,8 +29,13 @@ void Clock::SetFixedDeltaTime(float seconds) {
 }
 
 void Clock::SetTimeScale(float scale) {
-    if (std::isfinite(scale) && scale >= 0.0f)
+    if (IsValidScale(scale))
         timeScale_ = scale;
+}
+
+void Clock::SetGameTimeScale(float scale) {
+    if (IsValidScale(scale))
+        gameTimeScale_ = scale;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/tween/TweenBase.h"
 
@@ -17,10 +18,11 @@ TweenEngine::~TweenEngine() {
         current_ = nullptr;
 }
 
-void TweenEngine::Update(float gameDeltaTime, float realDeltaTime) {
+void TweenEngine::Update(float deltaTime, float realDeltaTime) {
     if (updating_)
         return;
     updating_ = true;
+    const float gameDeltaTime = deltaTime * timeScale_;
     // Indexed: tweens created by callbacks are appended and take their first step in this same pass. The
     // objects themselves stay put, as nothing is removed until the pass is over.
     for (size_t i = 0; i < tweens_.size(); ++i) {
@@ -32,6 +34,11 @@ void TweenEngine::Update(float gameDeltaTime, float realDeltaTime) {
     updating_ = false;
     // Dropped last: destroying a tween destroys its callbacks, and whatever they held.
     ended_.clear();
+}
+
+void TweenEngine::SetTimeScale(float scale) {
+    if (std::isfinite(scale) && scale >= 0.0f)
+        timeScale_ = scale;
 }
 
 int TweenEngine::Kill(const void* target, bool complete) {

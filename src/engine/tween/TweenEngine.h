@@ -15,6 +15,10 @@ class TweenBase;
 // A tween's first step comes in the first update after its creation, and in the same update when it is
 // created during one (from a callback): it is appended to the list being walked. That step applies the
 // start value and consumes no time (see TweenBase).
+//
+// The global time scale is the game speed as tweens see it: every tween and delayed call advances by the
+// engine clock's frame time times this scale, unless it ignores the time scale and runs on real time (then
+// neither the game speed nor a paused clock holds it). The game sets the scale; it is 1 until then.
 class TweenEngine {
 public:
     static constexpr uint64_t kDefaultRandomSeed = 0x5EED5EEDull;
@@ -27,9 +31,13 @@ public:
     static TweenEngine* Current() { return current_; }
     static void SetCurrent(TweenEngine* engine) { current_ = engine; }
 
-    // Tweens use `gameDeltaTime` unless they ignore the time scale, then `realDeltaTime`. Calling it again
-    // from inside a callback does nothing.
-    void Update(float gameDeltaTime, float realDeltaTime);
+    // Tweens advance by `deltaTime` times the global time scale, or by `realDeltaTime` when they ignore
+    // the time scale. Calling it again from inside a callback does nothing.
+    void Update(float deltaTime, float realDeltaTime);
+
+    float TimeScale() const { return timeScale_; }
+    // Read by the next Update. Negative or non-finite scales are refused (the scale stays as it was).
+    void SetTimeScale(float scale);
 
     // Ends every tween created with this target (not tweens placed inside sequences); with `complete` they
     // jump to their end and run their completion callbacks. Returns how many were ended.
@@ -54,6 +62,7 @@ private:
 
     std::vector<std::shared_ptr<TweenBase>> tweens_;
     std::vector<std::shared_ptr<TweenBase>> ended_;
+    float timeScale_ = 1.0f;
     bool updating_ = false;
     uint64_t randomSeed_ = kDefaultRandomSeed;
     uint64_t shakesCreated_ = 0;

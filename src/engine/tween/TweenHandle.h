@@ -41,9 +41,10 @@ public:
     TweenHandle& SetEase(Ease ease);
     // `loops` -1 plays forever.
     TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
-    // Plays on real time, unaffected by the game speed (menus, the pause screen).
+    // Plays on real time, unaffected by the global time scale (the game speed) and by a pause (menus, the
+    // pause screen, a regrow that must take real seconds).
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
-    // Playback rate of this tween on top of the game speed.
+    // Playback rate of this tween on top of the global time scale.
     TweenHandle& SetTimeScale(float rate);
     // The tween dies silently, without callbacks, when the owner dies.
     TweenHandle& SetLink(Lifetime owner);

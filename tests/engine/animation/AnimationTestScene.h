@@ -51,13 +51,13 @@ inline std::shared_ptr<const AnimatorController> TableFrom(std::string_view json
     return read.controller ? read.controller : AnimatorController::Minimal("test");
 }
 
-// Records every animation event it is offered, with the clocks at that moment. It handles the
-// operations in `known` (all of them when `known` is empty).
+// Records every animation event it is offered, with the engine clock and real time at that moment. It handles
+// the operations in `known` (all of them when `known` is empty).
 class EventRecorder : public Component, public IAnimationEventReceiver {
 public:
     struct Fired {
         std::string operation;
-        double gameTime;
+        double clockTime;
         double realTime;
     };
 
@@ -65,15 +65,15 @@ public:
     std::set<std::string, std::less<>> known;
 
     bool OnAnimationEvent(std::string_view operation) override {
-        fired.push_back({std::string(operation), Time::GameTime(), Time::RealtimeSinceStartup()});
+        fired.push_back({std::string(operation), Time::ElapsedTime(), Time::RealtimeSinceStartup()});
         return known.empty() || known.count(operation) != 0;
     }
 
-    std::vector<double> GameTimesOf(std::string_view operation) const {
+    std::vector<double> ClockTimesOf(std::string_view operation) const {
         std::vector<double> times;
         for (const Fired& event : fired) {
             if (event.operation == operation)
-                times.push_back(event.gameTime);
+                times.push_back(event.clockTime);
         }
         return times;
     }

@@ -19,7 +19,7 @@ using AnimatorEvents = AnimationTestScene;
 TEST_F(AnimatorEvents, AnEventFiresAtItsTimeOncePerLoop) {
     MakeCharacter(kHalfwayEvent);
     Run(40, 1.0f / 16.0f);  // 2.5 s, the last frame ending right on the third loop's event
-    EXPECT_EQ(recorder_->GameTimesOf("PlayEffect"), (std::vector<double>{0.5, 1.5, 2.5}));
+    EXPECT_EQ(recorder_->ClockTimesOf("PlayEffect"), (std::vector<double>{0.5, 1.5, 2.5}));
 }
 
 TEST_F(AnimatorEvents, AFrameThatJumpsOverAnEventStillFiresItOnce) {
@@ -27,7 +27,7 @@ TEST_F(AnimatorEvents, AFrameThatJumpsOverAnEventStillFiresItOnce) {
       "states": [{"name": "Mining", "length": 1, "events": [{"time": 0.4, "operation": "PlayEffect"}]}]
     })");
     Run(8, 0.25f);  // frames end at 0.25, 0.5, ... : none lands on 0.4 or 1.4
-    EXPECT_EQ(recorder_->GameTimesOf("PlayEffect"), (std::vector<double>{0.5, 1.5}));
+    EXPECT_EQ(recorder_->ClockTimesOf("PlayEffect"), (std::vector<double>{0.5, 1.5}));
 }
 
 TEST_F(AnimatorEvents, AFrameSpanningSeveralLoopsFiresOncePerLoop) {
@@ -60,13 +60,15 @@ TEST_F(AnimatorEvents, EventsOfOneClipFireInTimeOrderWhateverTheirOrderInTheTabl
 
 struct RateCase {
     float playbackSpeed;
-    float timeScale;
+    float timeScale;            // the engine clock's own
+    float gameTimeScale;        // the game speed, which clips never follow by themselves
     double realSecondsToEvent;  // the event sits at 0.5 s of clip time
 };
 
-TEST(AnimatorEventRates, PlaybackSpeedAndGameSpeedBringTheEventForward) {
+TEST(AnimatorEventRates, PlaybackSpeedAndTheClockScaleBringTheEventForwardButNotTheGameSpeed) {
     const std::vector<RateCase> cases = {
-        {1.0f, 1.0f, 0.5}, {2.0f, 1.0f, 0.25}, {1.0f, 2.0f, 0.25}, {2.0f, 4.0f, 0.0625}, {0.5f, 1.0f, 1.0},
+        {1.0f, 1.0f, 1.0f, 0.5},    {2.0f, 1.0f, 1.0f, 0.25}, {1.0f, 2.0f, 1.0f, 0.25},
+        {2.0f, 4.0f, 1.0f, 0.0625}, {0.5f, 1.0f, 1.0f, 1.0},  {1.0f, 1.0f, 10.0f, 0.5},
     };
     for (const RateCase& testCase : cases) {
         Engine engine;
@@ -74,11 +76,14 @@ TEST(AnimatorEventRates, PlaybackSpeedAndGameSpeedBringTheEventForward) {
         character.AddComponent<Animator>(TableFrom(kHalfwayEvent)).SetSpeed(testCase.playbackSpeed);
         auto& recorder = character.AddComponent<EventRecorder>();
         Time::SetTimeScale(testCase.timeScale);
+        Time::SetGameTimeScale(testCase.gameTimeScale);
+        engine.Tweens().SetTimeScale(testCase.gameTimeScale);
         for (int frame = 0; frame < 96 && recorder.fired.empty(); ++frame)
             engine.Step(1.0f / 64.0f);
         ASSERT_FALSE(recorder.fired.empty()) << "speed " << testCase.playbackSpeed;
         EXPECT_DOUBLE_EQ(recorder.fired.front().realTime, testCase.realSecondsToEvent)
-            << "speed " << testCase.playbackSpeed << ", game speed " << testCase.timeScale;
+            << "speed " << testCase.playbackSpeed << ", clock scale " << testCase.timeScale << ", game speed "
+            << testCase.gameTimeScale;
     }
 }
 
@@ -90,7 +95,7 @@ TEST_F(AnimatorEvents, AStateSpeedParameterScalesItsClip) {
     })");
     animator.SetFloat("WalkingSpeed", 2.0f);
     Run(8, 1.0f / 32.0f);
-    EXPECT_EQ(recorder_->GameTimesOf("Step"), (std::vector<double>{0.25}));
+    EXPECT_EQ(recorder_->ClockTimesOf("Step"), (std::vector<double>{0.25}));
 }
 
 TEST_F(AnimatorEvents, AClipThatDoesNotLoopHandsOverToItsNextStateWithTheRestOfTheFrame) {
@@ -108,12 +113,12 @@ TEST_F(AnimatorEvents, AClipThatDoesNotLoopHandsOverToItsNextStateWithTheRestOfT
     animator.SetTrigger("Attack");
     Run(2, 0.1875f);  // the attack starts at 0.125 s and is 0.375 s in
     EXPECT_EQ(animator.CurrentState(), "Attack");
-    EXPECT_EQ(recorder_->GameTimesOf("Attack"), (std::vector<double>{0.5}));
+    EXPECT_EQ(recorder_->ClockTimesOf("Attack"), (std::vector<double>{0.5}));
     Run(1, 0.1875f);  // 0.5625 s into the attack
     EXPECT_EQ(animator.CurrentState(), "Idle");
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 0.0625f) << "the 0.0625 s past the end carry into Idle";
-    EXPECT_EQ(recorder_->GameTimesOf("AttackEnds"), (std::vector<double>{0.6875}));
-    EXPECT_EQ(recorder_->GameTimesOf("IdleStarts"), (std::vector<double>{0.6875}));
+    EXPECT_EQ(recorder_->ClockTimesOf("AttackEnds"), (std::vector<double>{0.6875}));
+    EXPECT_EQ(recorder_->ClockTimesOf("IdleStarts"), (std::vector<double>{0.6875}));
 }
 
 TEST_F(AnimatorEvents, AClipThatDoesNotLoopAndHasNoNextStateHoldsItsEnd) {
@@ -123,7 +128,7 @@ TEST_F(AnimatorEvents, AClipThatDoesNotLoopAndHasNoNextStateHoldsItsEnd) {
     Run(20, 0.125f);
     EXPECT_EQ(animator.CurrentState(), "Fall");
     EXPECT_EQ(animator.NormalizedTime(), 1.0f);
-    EXPECT_EQ(recorder_->GameTimesOf("Landed"), (std::vector<double>{0.5}));
+    EXPECT_EQ(recorder_->ClockTimesOf("Landed"), (std::vector<double>{0.5}));
 }
 
 TEST_F(AnimatorEvents, OnlyActiveEnabledReceiversAreCalledAndAnUnknownOperationIsLoggedOnce) {
@@ -140,8 +145,8 @@ TEST_F(AnimatorEvents, OnlyActiveEnabledReceiversAreCalledAndAnUnknownOperationI
 
     LogCapture log;
     Run(48, 1.0f / 16.0f);  // 3 s: three loops
-    EXPECT_EQ(recorder_->GameTimesOf("Harvest").size(), 3u);
-    EXPECT_EQ(other.GameTimesOf("Harvest").size(), 3u) << "every receiver hears every event";
+    EXPECT_EQ(recorder_->ClockTimesOf("Harvest").size(), 3u);
+    EXPECT_EQ(other.ClockTimesOf("Harvest").size(), 3u) << "every receiver hears every event";
     EXPECT_TRUE(disabled.fired.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "'Sparkle'"));
@@ -168,8 +173,8 @@ TEST_F(AnimatorEvents, AnEventThatChangesTheStateEndsTheOldClipsEvents) {
     character_->AddComponent<StateSwitcher>();
     Run(1, 0.3125f);  // jumps over both events
     EXPECT_EQ(animator.CurrentState(), "Idle");
-    EXPECT_EQ(recorder_->GameTimesOf("First").size(), 1u);
-    EXPECT_TRUE(recorder_->GameTimesOf("Second").empty());
+    EXPECT_EQ(recorder_->ClockTimesOf("First").size(), 1u);
+    EXPECT_TRUE(recorder_->ClockTimesOf("Second").empty());
     EXPECT_EQ(animator.NormalizedTime(), 0.0f);
 }
 

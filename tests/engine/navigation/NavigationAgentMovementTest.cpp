@@ -11,7 +11,7 @@ namespace {
 
 struct ArrivalCase {
     const char* name;
-    float gameSpeed;
+    float clockScale;
     float agentSpeed;
     float realFrame;
 };
@@ -23,8 +23,9 @@ void PrintTo(const ArrivalCase& c, std::ostream* out) {
 class ArrivalTime : public ::testing::TestWithParam<ArrivalCase> {};
 
 // Along a row of five tiles, crossing four tile edges: the agent needs about distance / speed seconds of
-// game time whatever the game speed, so at speed 10 it arrives in a tenth of the real time.
-TEST_P(ArrivalTime, TakesDistanceOverSpeedInGameTime) {
+// the clock that steps it, whatever that clock's scale, so on a clock running ten times real time it
+// arrives in a tenth of the real time.
+TEST_P(ArrivalTime, TakesDistanceOverSpeedOnItsClock) {
     const ArrivalCase& c = GetParam();
     NavigationScene scene;
     scene.AddField(5, 1);
@@ -32,27 +33,27 @@ TEST_P(ArrivalTime, TakesDistanceOverSpeedInGameTime) {
     const Vector3 destination{43.0f, 0.0f, 5.0f};
     NavigationAgent& agent = scene.SpawnAgent(start);
     agent.speed = c.agentSpeed;
-    scene.engine.GetClock().SetTimeScale(c.gameSpeed);
+    scene.engine.GetClock().SetTimeScale(c.clockScale);
     ASSERT_TRUE(agent.SetDestination(destination));
 
-    const double startedAt = Time::GameTime();
+    const double startedAt = Time::ElapsedTime();
     const double startedAtReal = Time::RealtimeSinceStartup();
     ASSERT_TRUE(scene.StepUntil([&] { return NavigationScene::HasArrived(agent); }, 100000, c.realFrame));
-    const double gameSeconds = Time::GameTime() - startedAt;
+    const double clockSeconds = Time::ElapsedTime() - startedAt;
     const double realSeconds = Time::RealtimeSinceStartup() - startedAtReal;
 
     const double ideal = 40.0 / c.agentSpeed;
     const double speedingUp = c.agentSpeed / (2.0 * agent.acceleration);  // lost while accelerating
-    const double frameGame = c.realFrame * c.gameSpeed;
-    EXPECT_GE(gameSeconds, ideal - frameGame);
-    EXPECT_LE(gameSeconds, ideal + speedingUp + 2.0 * frameGame);
-    EXPECT_LE(realSeconds, (ideal + speedingUp) / c.gameSpeed + 2.0 * c.realFrame);
+    const double clockFrame = c.realFrame * c.clockScale;
+    EXPECT_GE(clockSeconds, ideal - clockFrame);
+    EXPECT_LE(clockSeconds, ideal + speedingUp + 2.0 * clockFrame);
+    EXPECT_LE(realSeconds, (ideal + speedingUp) / c.clockScale + 2.0 * c.realFrame);
     EXPECT_LT(HorizontalDistance(PositionOf(agent), destination), 0.02f);
     EXPECT_NEAR(PositionOf(agent).y, 0.0f, 1e-3f);
     EXPECT_LT(agent.Velocity().Magnitude(), 1e-3f) << "stands once there";
 }
 
-INSTANTIATE_TEST_SUITE_P(GameSpeeds, ArrivalTime,
+INSTANTIATE_TEST_SUITE_P(ClockScales, ArrivalTime,
                          ::testing::Values(ArrivalCase{"Speed1Walker4", 1.0f, 4.0f, 1.0f / 60.0f},
                                            ArrivalCase{"Speed10Walker4", 10.0f, 4.0f, 1.0f / 60.0f},
                                            ArrivalCase{"Speed1Walker8", 1.0f, 8.0f, 1.0f / 60.0f},

@@ -133,7 +133,7 @@ TEST_F(CharacterMoves, OnlySolidCollidersOnTheMaskBlockAndNeverTheMoversOwn) {
 TEST_F(CharacterMoves, VelocityIsTheLastMoveOverTheFramesRealTime) {
     WallAt(2.0f);
     CharacterMover& mover = Hero({1.5f, 0, 0});
-    Time::SetTimeScale(3.0f);  // the hero's speed already holds the game speed
+    Time::SetGameTimeScale(3.0f);  // the hero's speed already holds the game speed
     engine.Step(0.025f);
     EXPECT_EQ(mover.Velocity(), Vector3::Zero());
 

@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(ParticleBurstTest, ParticlesLiveTheirLifetimeOfGameTime) {
+TEST_F(ParticleBurstTest, ParticlesLiveTheirLifetimeOfFrameTime) {
     ParticleBurst& burst = AddBurst(Settings());
     burst.Play();
     ASSERT_EQ(burst.GetParticles().size(), 20u);
@@ -36,7 +36,7 @@ TEST_F(ParticleBurstTest, ParticlesLiveTheirLifetimeOfGameTime) {
     EXPECT_FALSE(burst.IsPlaying());
 }
 
-TEST_F(ParticleBurstTest, BurstsPauseWithTheGameAndHurryWhenItIsSpedUp) {
+TEST_F(ParticleBurstTest, BurstsPauseWithTheGameAndKeepTheirPaceAtAnyGameSpeed) {
     ParticleBurst& burst = AddBurst(Settings());
     burst.Play();
     Time::SetTimeScale(0.0f);
@@ -45,9 +45,13 @@ TEST_F(ParticleBurstTest, BurstsPauseWithTheGameAndHurryWhenItIsSpedUp) {
     for (const auto& particle : burst.GetParticles())
         EXPECT_EQ(particle.age, 0.0f);
 
-    Time::SetTimeScale(2.0f);
-    StepSeconds(0.51f);
-    EXPECT_FALSE(burst.IsPlaying()) << "one second of game time in half a second";
+    Time::SetTimeScale(1.0f);
+    Time::SetGameTimeScale(2.0f);
+    engine.Tweens().SetTimeScale(2.0f);
+    StepSeconds(0.45f);
+    EXPECT_EQ(burst.GetParticles().size(), 20u) << "the game speed does not age them";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(burst.IsPlaying());
 }
 
 TEST_F(ParticleBurstTest, ParticlesFlyOutInTheirConeAndFall) {

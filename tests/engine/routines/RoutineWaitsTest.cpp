@@ -126,7 +126,7 @@ protected:
         ++frame_;
         clock_.BeginFrame(kFrameTime);
     }
-    void RoutinePass() { scheduler_.Update(clock_.DeltaTime(), clock_.UnscaledDeltaTime()); }
+    void RoutinePass() { scheduler_.Update(clock_.GameDeltaTime(), clock_.UnscaledDeltaTime()); }
 
     Clock clock_;
 };

@@ -61,7 +61,7 @@ struct EngineWaitCase {
     std::string name;
     WaitKind kind;
     float seconds;
-    float timeScale;
+    float gameTimeScale;
     int64_t framesLater;
 };
 
@@ -74,7 +74,7 @@ class EngineWaitTest : public ::testing::TestWithParam<EngineWaitCase> {};
 TEST_P(EngineWaitTest, WaitStartedByAComponentCountsFromTheNextFrame) {
     const EngineWaitCase& wait = GetParam();
     Engine engine;
-    engine.GetClock().SetTimeScale(wait.timeScale);
+    engine.GetClock().SetGameTimeScale(wait.gameTimeScale);
     WaitRecord record{wait.kind, wait.seconds};
     engine.GetWorld().CreateObject("regrowing tree").AddComponent<WaitOnStart>(record);
     for (int i = 0; i < 90; ++i)

@@ -58,15 +58,21 @@ TEST(Engine, PhysicsStepsFollowRealTimeWhateverTheGameSpeed) {
     recorder.journal = &journal;
     engine.Step(kFrame);
     recorder.fixedSteps = 0;
-    Time::SetTimeScale(10.0f);
+    Time::SetGameTimeScale(10.0f);
     for (int i = 0; i < 60; ++i)
         engine.Step(kFrame);
     EXPECT_NEAR(recorder.fixedSteps, 50, 1) << "one second of real time at the 1/50 s physics step";
     EXPECT_NEAR(engine.GetClock().GameTime(), 10.0 + kFrame, 1e-3);
     EXPECT_NEAR(engine.GetClock().RealtimeSinceStartup(), 1.0 + kFrame, 1e-3);
+
+    recorder.fixedSteps = 0;
+    Time::SetTimeScale(0.0f);
+    for (int i = 0; i < 60; ++i)
+        engine.Step(kFrame);
+    EXPECT_EQ(recorder.fixedSteps, 0) << "a paused clock steps no physics";
 }
 
-TEST(Engine, GameTimeWaitsFollowTheTimeScale) {
+TEST(Engine, GameTimeWaitsFollowTheGameTimeScaleAndHoldWhileTheClockIsPaused) {
     struct Waiter : Component {
         int resumedAtFrame = -1;
         void Start() override { StartRoutine(*this, Wait()); }
@@ -76,16 +82,19 @@ TEST(Engine, GameTimeWaitsFollowTheTimeScale) {
         }
     };
     struct Case {
-        float scale;
-        int expectedFrame;
+        float gameTimeScale;
+        float clockScale;
+        int expectedFrame;  // -1: still waiting after 90 frames
     };
-    for (const Case& c : {Case{1.0f, 61}, Case{10.0f, 7}}) {
+    for (const Case& c : {Case{1.0f, 1.0f, 61}, Case{10.0f, 1.0f, 7}, Case{10.0f, 0.0f, -1}}) {
         Engine engine;
-        engine.GetClock().SetTimeScale(c.scale);
+        engine.GetClock().SetGameTimeScale(c.gameTimeScale);
+        engine.GetClock().SetTimeScale(c.clockScale);
         auto& waiter = engine.GetWorld().CreateObject("w").AddComponent<Waiter>();
         for (int i = 0; i < 90 && waiter.resumedAtFrame < 0; ++i)
             engine.Step(kFrame);
-        EXPECT_EQ(waiter.resumedAtFrame, c.expectedFrame) << "time scale " << c.scale;
+        EXPECT_EQ(waiter.resumedAtFrame, c.expectedFrame)
+            << "game-time scale " << c.gameTimeScale << ", clock scale " << c.clockScale;
     }
 }
 

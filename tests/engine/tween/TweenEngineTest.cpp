@@ -62,30 +62,37 @@ TEST_F(TweenEngineTest, WithoutAnEaseTheProjectDefaultShapesTheCurve) {
 }
 
 struct TimeScaleCase {
+    const char* name;
     bool ignoreTimeScale;
+    float frameTime;        // the engine clock's frame; real time is 0.25 s a frame
+    float globalTimeScale;  // the game speed as the game hands it to the tweens
     float expected;
 };
 
 void PrintTo(const TimeScaleCase& c, std::ostream* out) {
-    *out << (c.ignoreTimeScale ? "real time" : "game time");
+    *out << c.name;
 }
 
 class TweenTimeScaleTest : public TweenEngineTest, public testing::WithParamInterface<TimeScaleCase> {};
 
-// The game runs at double speed: game time 0.5 s per frame of 0.25 s real time.
-TEST_P(TweenTimeScaleTest, FollowsGameTimeUnlessToldToIgnoreTheTimeScale) {
+// Double speed, once from the global time scale and once from a clock running at twice real time: 0.5 s
+// a frame for tweens that follow the time scale, 0.25 s for those that ignore it.
+TEST_P(TweenTimeScaleTest, FollowsTheGlobalScaleAndTheClockUnlessToldToIgnoreTheTimeScale) {
+    const TimeScaleCase& c = GetParam();
+    tweens.SetTimeScale(c.globalTimeScale);
     Probe probe;
-    probe.To(10.0f, 2.0f).SetIgnoreTimeScale(GetParam().ignoreTimeScale);
-    tweens.Update(0.5f, 0.25f);
-    tweens.Update(0.5f, 0.25f);
-    EXPECT_FLOAT_EQ(probe.value, GetParam().expected);
+    probe.To(10.0f, 2.0f).SetIgnoreTimeScale(c.ignoreTimeScale);
+    tweens.Update(c.frameTime, 0.25f);
+    tweens.Update(c.frameTime, 0.25f);
+    EXPECT_FLOAT_EQ(probe.value, c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndRealTime, TweenTimeScaleTest,
-                         testing::Values(TimeScaleCase{false, 2.5f}, TimeScaleCase{true, 1.25f}),
-                         [](const testing::TestParamInfo<TimeScaleCase>& info) {
-                             return info.param.ignoreTimeScale ? "RealTime" : "GameTime";
-                         });
+                         testing::Values(TimeScaleCase{"GameTimeOnAFastClock", false, 0.5f, 1.0f, 2.5f},
+                                         TimeScaleCase{"RealTimeOnAFastClock", true, 0.5f, 1.0f, 1.25f},
+                                         TimeScaleCase{"GameTimeAtGlobalScale2", false, 0.25f, 2.0f, 2.5f},
+                                         TimeScaleCase{"RealTimeAtGlobalScale2", true, 0.25f, 2.0f, 1.25f}),
+                         [](const testing::TestParamInfo<TimeScaleCase>& info) { return info.param.name; });
 
 TEST_F(TweenEngineTest, OwnTimeScaleMultipliesTheFrameTime) {
     Probe probe;

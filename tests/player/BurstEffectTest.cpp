@@ -5,11 +5,10 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/runtime/Engine.h"
 #include "player/BurstEffect.h"
+#include "support/FrameStepping.h"
 
 namespace crownfield {
 namespace {
-
-constexpr float kFrame = 1.0f / 60.0f;
 
 // A hit effect copied from its switched-off template, as the hero shows one, with the game at speed 10:
 // the copy lives as long as its particles, which run on the frame clock, not on game time.
@@ -30,12 +29,10 @@ TEST(BurstEffect, ACopyLivesAsLongAsItsParticlesAtAnyGameSpeed) {
     auto* particles = copy.GetComponent<engine::render::ParticleBurst>();
     ASSERT_NE(particles, &burst);
 
-    for (int frame = 0; frame < 30; ++frame)
-        engine.Step(kFrame);
+    support::StepFrames(engine, 30);
     ASSERT_TRUE(shown.IsAlive()) << "half a real second in, six seconds of game time";
     EXPECT_TRUE(particles->IsPlaying());
-    for (int frame = 0; frame < 7; ++frame)
-        engine.Step(kFrame);
+    support::StepFrames(engine, 7);
     EXPECT_FALSE(shown.IsAlive());
 }
 

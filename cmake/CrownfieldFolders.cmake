@@ -5,8 +5,8 @@
 set(CROWNFIELD_SOURCE_FOLDERS
   engine/math
   engine/platform
-  engine/time
   engine/core
+  engine/time
   engine/tween
   engine/routines
   engine/runtime

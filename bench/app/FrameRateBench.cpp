@@ -35,10 +35,10 @@ void BM_DefaultLevelFrameOffscreen(benchmark::State& state) {
         return;
     }
     engine::render::TextureStore textures;
-    engine::render::TextureStore::SetCurrent(&textures);
     {
-        engine::InputCollector input;
         engine::Engine engine;
+        engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
+        engine::InputCollector input(engine.GetWorld());
         engine::ui::UiSystem ui(engine.GetWorld());
         engine.AddFrameStartHook([&](float) {
             input.BeginFrame();
@@ -65,7 +65,6 @@ void BM_DefaultLevelFrameOffscreen(benchmark::State& state) {
         state.counters["fps"] =
             benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     }
-    engine::render::TextureStore::SetCurrent(nullptr);
 }
 BENCHMARK(BM_DefaultLevelFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -30,12 +31,15 @@ public:
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
         engine::DataFolder::SetCurrent(folder_);
         engine::SettingsStore::SetCurrent(&settings_);
-        engine::render::TextureStore::SetCurrent(&textures_);
         IdleFramework::RegisterCurrencyIcons(icons_);
     }
-    ~GameServices() {
-        engine::SettingsStore::SetCurrent(nullptr);
-        engine::render::TextureStore::SetCurrent(nullptr);
+    ~GameServices() { engine::SettingsStore::SetCurrent(nullptr); }
+
+    // Makes the textures and icons the world's.
+    void Serve(engine::World& world) {
+        registrations_.clear();
+        registrations_.push_back(world.GetServices().Provide(textures_));
+        registrations_.push_back(world.GetServices().Provide(icons_));
     }
 
 private:
@@ -43,6 +47,7 @@ private:
     engine::SettingsStore settings_;
     engine::render::TextureStore textures_;
     engine::ui::IconLibrary icons_;
+    std::vector<engine::ServiceRegistration> registrations_;
 };
 
 // Everything from painting the icons and reading the level to the end of the first frame and its
@@ -51,11 +56,12 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
     GameServices services;
     for (auto _ : state) {
         engine::render::TextureStore textures;
-        engine::render::TextureStore::SetCurrent(&textures);
         engine::ui::IconLibrary icons(textures);
         IdleFramework::RegisterCurrencyIcons(icons);
         auto loaded = crownfield::LoadDefaultLevel();
         engine::Engine engine;
+        engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
+        engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
         engine::ui::UiSystem ui(engine.GetWorld());
         ui.SetScreenSize(1280, 720);
         crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
@@ -73,6 +79,7 @@ void BM_DefaultLevelLogicFrame(benchmark::State& state) {
     GameServices services;
     auto loaded = crownfield::LoadDefaultLevel();
     engine::Engine engine;
+    services.Serve(engine.GetWorld());
     engine::ui::UiSystem ui(engine.GetWorld());
     crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
     engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
@@ -93,6 +100,7 @@ void BM_DefaultLevelInterfaceDrawList(benchmark::State& state) {
     GameServices services;
     auto loaded = crownfield::LoadDefaultLevel();
     engine::Engine engine;
+    services.Serve(engine.GetWorld());
     engine::ui::UiSystem ui(engine.GetWorld());
     ui.SetScreenSize(1280, 720);
     crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);

@@ -6,7 +6,6 @@
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/runtime/Engine.h"
-#include "engine/time/Time.h"
 
 namespace {
 
@@ -21,8 +20,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Agents that walk from one random walkable point of the field to the next.
 class Wanderers {
 public:
-    explicit Wanderers(int count) : random_(1234) {
-        engine_.AddFrameStartHook([this](float) { navigation_.Update(engine::Time::DeltaTime()); });
+    explicit Wanderers(int count) : navigation_(engine_.GetWorld()), random_(1234) {
+        engine_.AddFrameStartHook([this](float) { navigation_.Update(engine_.GetClock().DeltaTime()); });
         for (int z = 0; z < kFieldTiles; ++z)
             for (int x = 0; x < kFieldTiles; ++x)
                 navigation_.Surface().AddTile(x, z);
@@ -83,7 +82,8 @@ BENCHMARK(BM_ThousandAgentsWandering)->Arg(1000)->Unit(benchmark::kMillisecond)-
 // Unlocking a land tile in the middle of the field: its own build plus the rebuilds of its eight
 // neighbours so they join it.
 void BM_UnlockTileInField(benchmark::State& state) {
-    NavigationSystem navigation;
+    engine::World world;
+    NavigationSystem navigation(world);
     for (int z = 0; z < kFieldTiles; ++z)
         for (int x = 0; x < kFieldTiles; ++x)
             navigation.Surface().AddTile(x, z);

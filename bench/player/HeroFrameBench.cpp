@@ -35,17 +35,18 @@ void BM_DefaultLevelFrameWithTheHeroWalking(benchmark::State& state) {
     engine::SettingsStore::SetCurrent(&settings);
     {
         auto loaded = crownfield::LoadDefaultLevel();
-        engine::InputCollector input;
         engine::Engine engine;
+        engine::InputCollector input(engine.GetWorld());
         engine::ui::UiSystem ui(engine.GetWorld());
         engine.AddFrameStartHook([&](float) {
             input.BeginFrame();
             ui.ProcessInput(input.Snapshot());
         });
         engine::physics::InstallPhysics(engine);
-        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings(),
+        engine::navigation::NavigationSystem navigation(engine.GetWorld(),
+                                                        crownfield::WalkableTileField::SurfaceSettings(),
                                                         crownfield::WalkableTileField::CrowdSettings());
-        engine.AddFrameStartHook([&](float) { navigation.Update(engine::Time::DeltaTime()); });
+        engine.AddFrameStartHook([&](float) { navigation.Update(engine.GetClock().DeltaTime()); });
         crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
         engine.GetWorld().Scenes().LoadScene(crownfield::kGameSceneIndex);
         engine.Step(kFrame);

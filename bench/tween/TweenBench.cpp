@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/runtime/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
 
@@ -11,8 +12,8 @@ namespace {
 // One frame of the engine with `count` float tweens running (looping forever so none drops out).
 void BM_UpdateFloatTweens(benchmark::State& state) {
     const auto count = static_cast<size_t>(state.range(0));
-    TweenEngine tweens;
-    TweenEngine::SetCurrent(&tweens);
+    Engine engine;  // its tween engine is the one tweens are made on
+    TweenEngine& tweens = engine.Tweens();
     std::vector<float> values(count, 0.0f);
     for (size_t i = 0; i < count; ++i) {
         float* value = &values[i];
@@ -27,15 +28,14 @@ void BM_UpdateFloatTweens(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(count));
-    TweenEngine::SetCurrent(nullptr);
 }
 BENCHMARK(BM_UpdateFloatTweens)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Creating a short tween each frame and letting it run out: the churn of icons flying to the currency bar.
 void BM_CreateAndFinishTweens(benchmark::State& state) {
     const auto perFrame = static_cast<size_t>(state.range(0));
-    TweenEngine tweens;
-    TweenEngine::SetCurrent(&tweens);
+    Engine engine;  // its tween engine is the one tweens are made on
+    TweenEngine& tweens = engine.Tweens();
     std::vector<float> values(perFrame, 0.0f);
     for (auto _ : state) {
         for (size_t i = 0; i < perFrame; ++i) {
@@ -46,7 +46,6 @@ void BM_CreateAndFinishTweens(benchmark::State& state) {
         benchmark::DoNotOptimize(values.data());
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(perFrame));
-    TweenEngine::SetCurrent(nullptr);
 }
 BENCHMARK(BM_CreateAndFinishTweens)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -149,13 +149,14 @@ int RunGame(const crownfield::LaunchOptions& options) {
 
     // Pictures shared by the interface and the renderer; headless runs keep them on the CPU only.
     engine::render::TextureStore textures;
-    engine::render::TextureStore::SetCurrent(&textures);
     engine::ui::IconLibrary icons(textures);
     IdleFramework::RegisterCurrencyIcons(icons);
     int result = 0;
     {
-        engine::InputCollector input;
         engine::Engine engine;
+        engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
+        engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
+        engine::InputCollector input(engine.GetWorld());
         engine::ui::UiSystem ui(engine.GetWorld());
         // This frame's input snapshot, then the interface takes its clicks before any component updates.
         engine.AddFrameStartHook([&input, &ui](float) {
@@ -166,9 +167,11 @@ int RunGame(const crownfield::LaunchOptions& options) {
         // The ground-plane physics, and the walkable surface the level's tiles join, stepped on the engine
         // clock.
         engine::physics::InstallPhysics(engine);
-        engine::navigation::NavigationSystem navigation(crownfield::WalkableTileField::SurfaceSettings(),
+        engine::navigation::NavigationSystem navigation(engine.GetWorld(),
+                                                        crownfield::WalkableTileField::SurfaceSettings(),
                                                         crownfield::WalkableTileField::CrowdSettings());
-        engine.AddFrameStartHook([&navigation](float) { navigation.Update(engine::Time::DeltaTime()); });
+        engine.AddFrameStartHook(
+            [&navigation, &engine](float) { navigation.Update(engine.GetClock().DeltaTime()); });
         if (options.seed)
             engine.GetWorld().Scenes().SetSeed(*options.seed);
         crownfield::RegisterGameScenes(engine.GetWorld(), level);
@@ -178,7 +181,6 @@ int RunGame(const crownfield::LaunchOptions& options) {
         result = RunFrontend(engine, input, ui, options);
         engine.Shutdown();
     }
-    engine::render::TextureStore::SetCurrent(nullptr);
     settings.Flush();
     engine::SettingsStore::SetCurrent(nullptr);
     return result;

@@ -76,7 +76,7 @@ engine::Vector3 GameManager::MainResourceDeliveryPosition() const {
 
 void GameManager::ImpactFeedback(ImpactFeedbackType type, const engine::SceneObject& target) {
     if (const engine::render::ImpulseSource* source = impulseSource_.Get()) {
-        engine::render::CameraRig::Impulse(target.GetTransform().GetPosition(), source->strength,
+        engine::render::CameraRig::Impulse(GetWorld(), target.GetTransform().GetPosition(), source->strength,
                                            source->duration, source->radius);
     }
     HapticsManager::ImpactFeedback(type);

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -60,7 +61,7 @@ T* Singleton<T>::Instance() {
     }
     std::lock_guard guard(lock_);
     if (!instance_.IsAlive()) {
-        engine::World* world = engine::World::Current();
+        engine::World* world = engine::ActiveWorld::Get();
         if (world == nullptr)
             return nullptr;
         instance_ = FindOrCreate(*world);

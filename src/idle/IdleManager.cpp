@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
+#include "engine/time/Clock.h"
 #include "engine/tween/TweenEngine.h"
 #include "idle/ScaledTime.h"
 #include "save/SaveData.h"
@@ -80,9 +80,11 @@ void IdleManager::Update() {
 // The two places the game speed reaches by itself; a Part that scales a speed or timer of its own goes
 // through ScaledTime or ScaledDelay instead, never through both.
 void IdleManager::ApplyGameSpeed(float speed) {
-    if (engine::TweenEngine* tweens = engine::TweenEngine::Current())
+    engine::Services& services = GetWorld().GetServices();
+    if (auto* tweens = services.Find<engine::TweenEngine>())
         tweens->SetTimeScale(speed);
-    engine::Time::SetGameTimeScale(speed);
+    if (auto* clock = services.Find<engine::Clock>())
+        clock->SetGameTimeScale(speed);
 }
 
 void IdleManager::OnDestroy() {

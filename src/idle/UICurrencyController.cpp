@@ -1,6 +1,7 @@
 #include "idle/UICurrencyController.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/IconLibrary.h"
 #include "idle/FormatCoins.h"
@@ -46,10 +47,11 @@ void UICurrencyController::UpdateState() {
 
 void UICurrencyController::ShowIcon() {
     engine::ui::Image* icon = icon_.Get();
-    if (icon == nullptr || engine::ui::IconLibrary::Current() == nullptr || iconShown_ == currency_->Icon())
+    const auto* icons = GetWorld().GetServices().Find<engine::ui::IconLibrary>();
+    if (icon == nullptr || icons == nullptr || iconShown_ == currency_->Icon())
         return;
     iconShown_ = currency_->Icon();
-    icon->SetSprite(engine::ui::IconLibrary::Get(iconShown_));
+    icon->SetSprite(icons->Find(iconShown_));
 }
 
 void UICurrencyController::Punch() {

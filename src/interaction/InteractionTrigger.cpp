@@ -1,6 +1,7 @@
 #include "interaction/InteractionTrigger.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineScheduler.h"
@@ -78,7 +79,7 @@ bool InteractionTrigger::HeroCanInteract() const {
 }
 
 void InteractionTrigger::StopRoutines() {
-    engine::RoutineScheduler* scheduler = engine::RoutineScheduler::Current();
+    auto* scheduler = GetWorld().GetServices().Find<engine::RoutineScheduler>();
     if (scheduler == nullptr)
         return;
     scheduler->Stop(enableDelay_);

@@ -212,9 +212,9 @@ void BuildJoystick(engine::SceneObject& hud, TouchJoystick& joystick) {
     base.SetAnchoredPosition({0.0f, 200.0f});
     const float knob = joystick.radius * 0.8f;
     joystick.SetJoystick(&base);
-    joystick.SetRing(
-        &JoystickPart(object, "Ring", {2.0f * joystick.radius, 2.0f * joystick.radius}, JoystickArt::Ring()));
-    joystick.SetThumbstick(&JoystickPart(object, "Knob", {knob, knob}, JoystickArt::Disc()));
+    joystick.SetRing(&JoystickPart(object, "Ring", {2.0f * joystick.radius, 2.0f * joystick.radius},
+                                   JoystickArt::Ring(hud.GetWorld())));
+    joystick.SetThumbstick(&JoystickPart(object, "Knob", {knob, knob}, JoystickArt::Disc(hud.GetWorld())));
 }
 
 HeroSettings ReadHero(LevelNode& entry) {

@@ -1,5 +1,6 @@
 #include "player/InterfaceHitTest.h"
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "ui/GuiRaycast.h"
 
@@ -10,7 +11,7 @@ engine::LayerMask InterfaceLayers() {
 }
 
 bool PointOverInterface(engine::Vector2 screenPoint, engine::LayerMask layers) {
-    if (engine::ui::EventSystem::Current() == nullptr)
+    if (engine::ActiveWorld::Find<engine::ui::EventSystem>() == nullptr)
         return false;
     return GuiRaycast::PointOverGui(screenPoint, layers);
 }

@@ -1,9 +1,6 @@
 #include "player/JoystickArt.h"
 
-#include <cstdint>
-#include <map>
-#include <utility>
-
+#include "engine/core/World.h"
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/IconPainter.h"
@@ -15,11 +12,6 @@ namespace {
 constexpr int kPictureSize = 128;
 constexpr engine::Vector2 kCentre{0.5f, 0.5f};
 
-struct Pictures {
-    engine::ui::Sprite ring;
-    engine::ui::Sprite disc;
-};
-
 engine::ui::Sprite Paint(engine::render::TextureStore& store, const engine::ui::IconShape& shape) {
     engine::ui::IconPainter painter(kPictureSize);
     painter.Fill(shape, engine::Color::White());
@@ -28,28 +20,33 @@ engine::ui::Sprite Paint(engine::render::TextureStore& store, const engine::ui::
     return {texture, {0.0f, 0.0f, 1.0f, 1.0f}, {size, size}};
 }
 
-// Painted once per texture store (a new store, e.g. the next test's, gets its own).
-const Pictures& PicturesFor(engine::render::TextureStore& store) {
-    static std::map<uint64_t, Pictures> painted;
-    auto found = painted.find(store.Serial());
-    if (found == painted.end()) {
-        Pictures pictures{Paint(store, engine::ui::IconShape::Ring(kCentre, 0.49f, 0.43f)),
-                          Paint(store, engine::ui::IconShape::Circle(kCentre, 0.49f))};
-        found = painted.emplace(store.Serial(), pictures).first;
-    }
-    return found->second;
+// Painted once per world into its texture store; kept in the world's services.
+struct Pictures {
+    engine::ui::Sprite ring;
+    engine::ui::Sprite disc;
+};
+
+const Pictures* PicturesFor(engine::World& world) {
+    if (const Pictures* painted = world.GetServices().Find<Pictures>())
+        return painted;
+    engine::render::TextureStore* store = world.GetServices().Find<engine::render::TextureStore>();
+    if (store == nullptr)
+        return nullptr;
+    return &world.GetServices().Emplace<Pictures>(
+        Pictures{Paint(*store, engine::ui::IconShape::Ring(kCentre, 0.49f, 0.43f)),
+                 Paint(*store, engine::ui::IconShape::Circle(kCentre, 0.49f))});
 }
 
 }  // namespace
 
-engine::ui::Sprite Ring() {
-    engine::render::TextureStore* store = engine::render::TextureStore::Current();
-    return store != nullptr ? PicturesFor(*store).ring : engine::ui::Sprite{};
+engine::ui::Sprite Ring(engine::World& world) {
+    const Pictures* pictures = PicturesFor(world);
+    return pictures != nullptr ? pictures->ring : engine::ui::Sprite{};
 }
 
-engine::ui::Sprite Disc() {
-    engine::render::TextureStore* store = engine::render::TextureStore::Current();
-    return store != nullptr ? PicturesFor(*store).disc : engine::ui::Sprite{};
+engine::ui::Sprite Disc(engine::World& world) {
+    const Pictures* pictures = PicturesFor(world);
+    return pictures != nullptr ? pictures->disc : engine::ui::Sprite{};
 }
 
 }  // namespace crownfield::JoystickArt

@@ -1,5 +1,6 @@
 #include "player/TapToFastForward.h"
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/time/Time.h"
@@ -17,7 +18,7 @@ bool SamePosition(engine::Vector2 a, engine::Vector2 b) {
 }  // namespace
 
 void TapToFastForward::Update() {
-    const engine::Input* input = engine::Input::Current();
+    const engine::Input* input = GetWorld().GetServices().Find<engine::Input>();
     bool fast = input != nullptr && input->KeyHeld(engine::Key::S);
     fast = TrackTaps() || fast;
     if (IdleFramework::IdleManager* idle = IdleFramework::IdleManager::Instance())
@@ -25,7 +26,7 @@ void TapToFastForward::Update() {
 }
 
 bool TapToFastForward::TrackTaps() {
-    const engine::Input* input = engine::Input::Current();
+    const engine::Input* input = GetWorld().GetServices().Find<engine::Input>();
     if (input == nullptr || tapTimeout <= 0.0f)
         return false;
     const engine::Vector2 pointer = input->PointerPosition();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/math/SmoothDamp.h"
 #include "engine/time/Time.h"
@@ -27,7 +28,7 @@ void TouchJoystick::Update() {
 }
 
 void TouchJoystick::TrackPointer() {
-    const engine::Input* input = engine::Input::Current();
+    const engine::Input* input = GetWorld().GetServices().Find<engine::Input>();
     if (input == nullptr)
         return;
     const engine::Vector2 point = input->PointerPosition();

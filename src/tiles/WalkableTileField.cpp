@@ -63,7 +63,7 @@ void WalkableTileField::Awake() {
 }
 
 void WalkableTileField::AddToSurface(const std::vector<LandTile*>& tiles) {
-    engine::navigation::NavigationSystem* navigation = engine::navigation::NavigationSystem::Current();
+    auto* navigation = GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
     if (navigation == nullptr)
         return;
     std::vector<engine::navigation::NavigationTilePlacement> placements;
@@ -101,7 +101,7 @@ void WalkableTileField::WallOpenEdges(const std::vector<LandTile*>& tiles) {
 }
 
 void WalkableTileField::OnDestroy() {
-    engine::navigation::NavigationSystem* navigation = engine::navigation::NavigationSystem::Current();
+    auto* navigation = GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
     if (navigation == nullptr)
         return;
     for (const auto& [x, z] : navigationTiles_)

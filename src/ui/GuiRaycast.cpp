@@ -1,5 +1,6 @@
 #include "ui/GuiRaycast.h"
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/platform/Log.h"
 
 namespace crownfield::GuiRaycast {
@@ -23,7 +24,7 @@ const std::vector<engine::ui::RaycastResult>& RaycastGui(engine::Vector2 screenP
                                                          engine::LayerMask mask) {
     std::vector<engine::ui::RaycastResult>& results = SharedResults();
     results.clear();
-    const engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    const auto* events = engine::ActiveWorld::Find<engine::ui::EventSystem>();
     if (events == nullptr) {
         engine::Log::Error(NO_EVENT_SYSTEM_ERROR);
         return results;

@@ -1,5 +1,6 @@
 #include "ui/InterfaceParts.h"
 
+#include "engine/core/World.h"
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiObjectFactory.h"
@@ -31,8 +32,8 @@ engine::ui::Image& Panel(engine::SceneObject& parent, std::string name, const Bo
 engine::ui::Image& Icon(engine::SceneObject& parent, std::string name, std::string_view icon,
                         const Box& box) {
     auto& image = Element(parent, std::move(name), box).AddComponent<engine::ui::Image>();
-    if (engine::ui::IconLibrary::Current() != nullptr)
-        image.SetSprite(engine::ui::IconLibrary::Get(icon));
+    if (const auto* icons = parent.GetWorld().GetServices().Find<engine::ui::IconLibrary>())
+        image.SetSprite(icons->Find(icon));
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);
     return image;

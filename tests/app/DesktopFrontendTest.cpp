@@ -13,6 +13,7 @@
 #include "app/ScreenshotRunner.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace crownfield {
 namespace {
@@ -33,7 +34,7 @@ protected:
         ++updates;
         if (!hasFocus_)
             ++updatesWithoutFocus;
-        const engine::Input& input = *engine::Input::Current();
+        const engine::Input& input = GetWorld().GetServices().Get<engine::Input>();
         if (input.PointerDown())
             presses.push_back(input.PointerPosition());
         if (input.PointerCanceled())
@@ -97,8 +98,8 @@ protected:
         SDL_PushEvent(&event);
     }
 
-    engine::InputCollector input;
     engine::Engine engine;
+    engine::InputCollector input{engine.GetWorld()};
     engine::ui::UiSystem ui{engine.GetWorld()};
     GlWindow::OpenResult opened;
     std::unique_ptr<GameView> view;

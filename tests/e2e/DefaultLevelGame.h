@@ -30,14 +30,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 class DefaultLevelGame {
 public:
     DefaultLevelGame() {
-        engine::render::TextureStore::SetCurrent(&textures);
         IdleFramework::RegisterCurrencyIcons(icons);
         engine.AddFrameStartHook([this](float) {
             input.BeginFrame();
             ui.ProcessInput(input.Snapshot());
         });
         engine::physics::InstallPhysics(engine);
-        engine.AddFrameStartHook([this](float) { navigation.Update(engine::Time::DeltaTime()); });
+        engine.AddFrameStartHook([this](float) { navigation.Update(engine.GetClock().DeltaTime()); });
         LevelLoadResult loaded = LoadDefaultLevel();
         loadErrors = loaded.errors.size();
         if (!loaded.Succeeded())
@@ -47,10 +46,7 @@ public:
         Step();
         hero = engine.GetWorld().FindObjectOfType<PlayerController>();
     }
-    ~DefaultLevelGame() {
-        engine.Shutdown();
-        engine::render::TextureStore::SetCurrent(nullptr);
-    }
+    ~DefaultLevelGame() { engine.Shutdown(); }
     DefaultLevelGame(const DefaultLevelGame&) = delete;
     DefaultLevelGame& operator=(const DefaultLevelGame&) = delete;
 
@@ -81,10 +77,12 @@ public:
     IdleFramework::testing::ScopedDataFolder data;
     engine::render::TextureStore textures;
     engine::ui::IconLibrary icons{textures};
-    engine::InputCollector input;
     engine::Engine engine;
+    engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
+    engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
+    engine::InputCollector input{engine.GetWorld()};
     engine::ui::UiSystem ui{engine.GetWorld()};
-    engine::navigation::NavigationSystem navigation{WalkableTileField::SurfaceSettings(),
+    engine::navigation::NavigationSystem navigation{engine.GetWorld(), WalkableTileField::SurfaceSettings(),
                                                     WalkableTileField::CrowdSettings()};
     size_t loadErrors = 0;
     PlayerController* hero = nullptr;

@@ -139,7 +139,7 @@ TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
         EXPECT_TRUE(rig->HasPart(part));
     }
 
-    engine::render::Camera* camera = engine::render::Camera::Main();
+    engine::render::Camera* camera = engine::render::Camera::Main(game.engine.GetWorld());
     ASSERT_NE(camera, nullptr);
     const engine::Vector3 offset = camera->GetTransform().GetPosition() - game.HeroPosition();
     game.Press(kTouch);

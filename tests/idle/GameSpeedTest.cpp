@@ -128,7 +128,7 @@ TEST_F(GameSpeed, EachTimedThingFollowsTheSpeedOnceOrNotAtAll) {
 
 TEST_F(GameSpeed, ReachesTheTweensAndTheGameTimeClockButNotTheFrameTime) {
     scene.Step();
-    EXPECT_FLOAT_EQ(engine::TweenEngine::Current()->TimeScale(), kFastForward);
+    EXPECT_FLOAT_EQ(scene.Engine().Tweens().TimeScale(), kFastForward);
     EXPECT_FLOAT_EQ(engine::Time::GameTimeScale(), kFastForward);
     EXPECT_FLOAT_EQ(engine::Time::GameDeltaTime(), kFastForward * kFrame);
     EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f) << "the engine clock keeps its own scale";
@@ -137,7 +137,7 @@ TEST_F(GameSpeed, ReachesTheTweensAndTheGameTimeClockButNotTheFrameTime) {
 
     scene.World().Destroy(scene.manager->GetObject());
     scene.Step();
-    EXPECT_FLOAT_EQ(engine::TweenEngine::Current()->TimeScale(), 1.0f) << "nothing sets the speed any more";
+    EXPECT_FLOAT_EQ(scene.Engine().Tweens().TimeScale(), 1.0f) << "nothing sets the speed any more";
     EXPECT_FLOAT_EQ(engine::Time::GameTimeScale(), 1.0f);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EconomyScene.h"
+#include "engine/core/ActiveWorld.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
@@ -181,7 +182,7 @@ TEST(DefaultEconomy, MoneyLevelCurveRewardAndSpeedUpgradeWorkTogether) {
         ASSERT_TRUE(economy.speedUpgrade->Upgrade());
     EXPECT_FALSE(economy.speedUpgrade->CanUpgrade());
     session.Step(1);
-    EXPECT_FLOAT_EQ(engine::TweenEngine::Current()->TimeScale(), 2.0f);
+    EXPECT_FLOAT_EQ(engine::ActiveWorld::Find<engine::TweenEngine>()->TimeScale(), 2.0f);
     EXPECT_FLOAT_EQ(engine::Time::GameTimeScale(), 2.0f);
 }
 

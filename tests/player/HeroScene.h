@@ -29,7 +29,8 @@ constexpr float kFrame = IdleFramework::testing::kFrame;
 // tagged "Player" with its volume, and the animated body as a child. Nothing is created until Start().
 class HeroScene {
 public:
-    explicit HeroScene(float startingMoney = 0.0f) : economy(startingMoney) {
+    explicit HeroScene(float startingMoney = 0.0f)
+        : economy(startingMoney), inputServed(World().GetServices().Provide(input.Snapshot())) {
         engine::physics::InstallPhysics(Engine());
         Engine().AddFrameStartHook([this](float) {
             input.BeginFrame();
@@ -91,6 +92,7 @@ public:
     // Declared before the economy, which owns the engine whose hooks use it.
     engine::InputCollector input;
     IdleFramework::testing::EconomyScene economy;
+    engine::ServiceRegistration inputServed;
     std::optional<engine::ui::UiSystem> ui;
 
     engine::SceneObject* hero = nullptr;

@@ -32,7 +32,6 @@ using engine::render::MeshRenderer;
 class DefaultLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::ui::Screen::SetSize(engine::ui::Screen::kDefaultSize);
         LevelLoadResult loaded = LoadDefaultLevel();
         ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
         RegisterGameScenes(world(), loaded.level);

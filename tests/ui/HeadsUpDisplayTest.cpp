@@ -252,7 +252,7 @@ TEST_F(HeadsUp, AnAmountChangePunchesTheLabelAndACutPunchLetsItPunchAgain) {
     EXPECT_EQ(moneyElement->GetLabel()->GetText(), "20");
     EXPECT_TRUE(moneyElement->IsAnimating());
 
-    engine::TweenEngine::Current()->Kill(&label);
+    scene.Engine().Tweens().Kill(&label);
     EXPECT_FALSE(moneyElement->IsAnimating()) << "a killed punch is no longer playing";
     scene.money->SetAmount(30.0f);
     EXPECT_TRUE(moneyElement->IsAnimating());

@@ -22,6 +22,8 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
+    // False only for a component that was never added to an object (GetObject must not be called then).
+    bool IsAttached() const { return object_ != nullptr; }
     SceneObject& GetObject() const { return *object_; }
     Transform& GetTransform() const;
     World& GetWorld() const;

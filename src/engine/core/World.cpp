@@ -7,14 +7,10 @@
 
 namespace engine {
 
-World::World() : scenes_(*this) {
-    current_ = this;
-}
+World::World() : scenes_(*this) {}
 
 World::~World() {
     DestroyEverything();
-    if (current_ == this)
-        current_ = nullptr;
 }
 
 SceneObject& World::NewObject(std::string name) {

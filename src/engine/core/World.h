@@ -11,6 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Services.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
@@ -25,8 +26,9 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    static World* Current() { return current_; }
-    static void SetCurrent(World* world) { current_ = world; }
+    // This world's services; they outlive every scene object of the world.
+    Services& GetServices() { return services_; }
+    const Services& GetServices() const { return services_; }
 
     SceneManager& Scenes() { return scenes_; }
     const SceneManager& Scenes() const { return scenes_; }
@@ -97,6 +99,7 @@ private:
     template <class Visitor>
     void VisitLoadedObjects(Visitor&& visit) const;
 
+    Services services_;  // first, so that it is destroyed after every object
     SceneManager scenes_;
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> templates_;
@@ -110,8 +113,6 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     bool tearingDown_ = false;
-
-    static inline World* current_ = nullptr;
 };
 
 template <class Visitor>

@@ -12,7 +12,8 @@
 namespace engine {
 
 // What the player did, as of the current frame. An InputCollector builds a new snapshot at the start of
-// every frame; game code reads it through Input::Current(). Positions are window pixels with the origin
+// every frame; game code reads it from its world's services (the host's collector registers it there).
+// Positions are window pixels with the origin
 // at the bottom left, like the interface toolkit's screen space.
 //
 // The primary pointer is the mouse on desktop, or the first finger on a touch screen. A press and a
@@ -40,9 +41,6 @@ public:
     // Text typed this frame, UTF-8.
     const std::string& TypedText() const { return typedText_; }
 
-    static Input* Current() { return current_; }
-    static void SetCurrent(Input* input) { current_ = input; }
-
 private:
     friend class InputCollector;
     using KeySet = std::bitset<kKeyCount>;
@@ -61,8 +59,6 @@ private:
     KeySet keysPressed_;
     KeySet keysReleased_;
     std::string typedText_;
-
-    static inline Input* current_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
-InputCollector::InputCollector() {
-    Input::SetCurrent(&snapshot_);
-}
-
-InputCollector::~InputCollector() {
-    if (Input::Current() == &snapshot_)
-        Input::SetCurrent(nullptr);
-}
+InputCollector::InputCollector(World& world) : registration_(world.GetServices().Provide(snapshot_)) {}
 
 void InputCollector::PointerDown(float x, float y) {
     Queue(EventKind::PointerDown, 0, Vector2{x, y});

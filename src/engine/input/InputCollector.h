@@ -5,9 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/input/Input.h"
 
 namespace engine {
+
+class World;
 
 // Gathers the platform's raw input events between frames and turns them into the next Input snapshot.
 // Platform-neutral: a frontend converts its events to window pixels with the origin at the bottom left
@@ -15,12 +18,14 @@ namespace engine {
 // the previous frame in arrival order.
 //
 // The mouse drives the primary pointer unless a finger does: the first finger down while the pointer is
-// free becomes the primary pointer until it lifts, and the mouse is ignored meanwhile. The newest
-// collector's snapshot is Input::Current().
+// free becomes the primary pointer until it lifts, and the mouse is ignored meanwhile.
 class InputCollector {
 public:
-    InputCollector();
-    ~InputCollector();
+    // A collector whose snapshot only its owner reads.
+    InputCollector() = default;
+    // Registers the snapshot as `world`'s Input while the collector lives (replacing an earlier one).
+    explicit InputCollector(World& world);
+    ~InputCollector() = default;
     InputCollector(const InputCollector&) = delete;
     InputCollector& operator=(const InputCollector&) = delete;
 
@@ -101,6 +106,7 @@ private:
     PointerOwner owner_ = PointerOwner::None;
     int64_t ownerTouchId_ = 0;
     Vector2 frameStartPointer_;
+    ServiceRegistration registration_;  // last: it goes first
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/navigation/DetourVector.h"
 #include "engine/navigation/NavigationSystem.h"
@@ -81,7 +82,7 @@ NavigationAgent::~NavigationAgent() {
 }
 
 void NavigationAgent::OnEnable() {
-    NavigationSystem* system = NavigationSystem::Current();
+    NavigationSystem* system = GetWorld().GetServices().Find<NavigationSystem>();
     if (system == nullptr)
         return;
     system->Register(*this);

@@ -43,13 +43,9 @@ NavigationSurface::NavigationSurface(NavigationSurfaceSettings settings)
     if (!mesh_ || !query_ || dtStatusFailed(mesh_->init(&params)) ||
         dtStatusFailed(query_->init(mesh_.get(), settings_.maxSearchNodes)))
         throw std::invalid_argument("navigation surface: maxTiles × maxPolygonsPerTile is too large");
-    current_ = this;
 }
 
-NavigationSurface::~NavigationSurface() {
-    if (current_ == this)
-        current_ = nullptr;
-}
+NavigationSurface::~NavigationSurface() = default;
 
 bool NavigationSurface::AddTile(int tileX, int tileZ, const NavigationTile& tile) {
     tiles_[{tileX, tileZ}] = tile;

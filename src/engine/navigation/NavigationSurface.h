@@ -22,14 +22,10 @@ namespace engine::navigation {
 // a hole that paths go around.
 class NavigationSurface {
 public:
-    // The newest surface becomes the current one.
     explicit NavigationSurface(NavigationSurfaceSettings settings = {});
     ~NavigationSurface();
     NavigationSurface(const NavigationSurface&) = delete;
     NavigationSurface& operator=(const NavigationSurface&) = delete;
-
-    static NavigationSurface* Current() { return current_; }
-    static void SetCurrent(NavigationSurface* surface) { current_ = surface; }
 
     const NavigationSurfaceSettings& Settings() const { return settings_; }
 
@@ -78,8 +74,6 @@ private:
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> query_;
     std::map<TileKey, NavigationTile> tiles_;
     uint64_t revision_ = 0;
-
-    static inline NavigationSurface* current_ = nullptr;
 };
 
 }  // namespace engine::navigation

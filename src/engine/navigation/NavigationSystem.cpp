@@ -7,6 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "engine/core/World.h"
 #include "engine/navigation/NavigationAgent.h"
 
 namespace engine::navigation {
@@ -26,7 +27,7 @@ void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
     dtFreeCrowd(crowd);
 }
 
-NavigationSystem::NavigationSystem(NavigationSurfaceSettings surfaceSettings,
+NavigationSystem::NavigationSystem(World& world, NavigationSurfaceSettings surfaceSettings,
                                    NavigationCrowdSettings crowdSettings)
     : settings_(crowdSettings), surface_(surfaceSettings), crowd_(dtAllocCrowd()) {
     settings_.avoidanceQuality =
@@ -34,15 +35,13 @@ NavigationSystem::NavigationSystem(NavigationSurfaceSettings surfaceSettings,
     if (!crowd_ || !crowd_->init(settings_.maxAgents, settings_.maxAgentRadius, &surface_.DetourMesh()))
         throw std::invalid_argument("navigation system: the crowd could not be created");
     ConfigureAvoidance();
-    current_ = this;
+    registration_ = world.GetServices().Provide(*this);
 }
 
 NavigationSystem::~NavigationSystem() {
     for (NavigationAgent* agent : agents_)
         agent->ForgetSystem();
     agents_.clear();
-    if (current_ == this)
-        current_ = nullptr;
 }
 
 void NavigationSystem::ConfigureAvoidance() {

@@ -3,34 +3,37 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/navigation/NavigationCrowdSettings.h"
 #include "engine/navigation/NavigationSurface.h"
 #include "engine/navigation/NavigationSurfaceSettings.h"
 
 class dtCrowd;
 
+namespace engine {
+class World;
+}
+
 namespace engine::navigation {
 
 class NavigationAgent;
 
-// The walkable surface and the one crowd every NavigationAgent walks in. Agents advance on the engine
-// clock's frame time, which the game speed never reaches: a game that wants its agents faster at
-// fast-forward scales their speed.
+// The walkable surface and the one crowd every NavigationAgent of a world walks in, registered in that
+// world's services while it lives. Agents advance on the engine clock's frame time, which the game speed
+// never reaches: a game that wants its agents faster at fast-forward scales their speed.
 //
-// The app creates it before the level loads and steps it at the start of every frame:
-//     engine::navigation::NavigationSystem navigation;
-//     engine.AddFrameStartHook([&navigation](float) { navigation.Update(engine::Time::DeltaTime()); });
-// Agents enabled while it exists join it; it may go before or after the engine.
+// The game host creates it before the level loads and steps it at the start of every frame:
+//     engine::navigation::NavigationSystem navigation(engine.GetWorld());
+//     engine.AddFrameStartHook([&](float) { navigation.Update(engine.GetClock().DeltaTime()); });
+// The world's agents enabled while it exists join it; it may go before or after the engine.
 class NavigationSystem {
 public:
-    // The newest system (and its surface) becomes the current one.
-    explicit NavigationSystem(NavigationSurfaceSettings surfaceSettings = {},
+    // Takes the place of the navigation system `world` had in its services.
+    explicit NavigationSystem(World& world, NavigationSurfaceSettings surfaceSettings = {},
                               NavigationCrowdSettings crowdSettings = {});
     ~NavigationSystem();
     NavigationSystem(const NavigationSystem&) = delete;
     NavigationSystem& operator=(const NavigationSystem&) = delete;
-
-    static NavigationSystem* Current() { return current_; }
 
     NavigationSurface& Surface() { return surface_; }
     const NavigationSurface& Surface() const { return surface_; }
@@ -61,8 +64,7 @@ private:
     NavigationSurface surface_;  // before the crowd, which walks on it
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd_;
     std::vector<NavigationAgent*> agents_;
-
-    static inline NavigationSystem* current_ = nullptr;
+    ServiceRegistration registration_;  // last: it goes first
 };
 
 }  // namespace engine::navigation

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PlaneMapping.h"
 #include "engine/time/Time.h"
@@ -15,7 +16,7 @@ bool CharacterMover::Move(const Vector3& delta) {
     const Vector3 start = transform.GetPosition();
     Vector2 end = ToPlane(start) + ToPlane(delta);
     blocked_ = false;
-    if (const PhysicsWorld* world = PhysicsWorld::Current()) {
+    if (const PhysicsWorld* world = GetWorld().GetServices().Find<PhysicsWorld>()) {
         end = world->SlideCircle(ToPlane(start), ToPlane(delta), radius_, collisionMask_, &GetObject(),
                                  blocked_);
     }

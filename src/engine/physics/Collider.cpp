@@ -1,5 +1,6 @@
 #include "engine/physics/Collider.h"
 
+#include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine::physics {
@@ -26,7 +27,7 @@ void Collider::OnShapeChanged() {
 }
 
 void Collider::OnEnable() {
-    if (PhysicsWorld* world = PhysicsWorld::Current())
+    if (PhysicsWorld* world = GetWorld().GetServices().Find<PhysicsWorld>())
         world->Register(*this);
 }
 

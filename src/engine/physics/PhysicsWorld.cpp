@@ -67,13 +67,13 @@ TriggerPairFilter triggerPairFilter;
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
+PhysicsWorld::PhysicsWorld(World& world) : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
     world_->SetContactFilter(&triggerPairFilter);
     // Volumes are moved by hand every step: a sleeping body would keep stale contacts.
     world_->SetAllowSleeping(false);
     world_->SetContinuousPhysics(false);
-    current_ = this;
-    AdoptEnabledColliders();
+    registration_ = world.GetServices().Provide(*this);
+    AdoptEnabledColliders(world);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -82,15 +82,10 @@ PhysicsWorld::~PhysicsWorld() {
         collider->world_ = nullptr;
         collider->body_ = nullptr;
     }
-    if (current_ == this)
-        current_ = nullptr;
 }
 
-void PhysicsWorld::AdoptEnabledColliders() {
-    World* world = World::Current();
-    if (world == nullptr)
-        return;
-    for (Collider* collider : world->FindObjectsOfType<Collider>()) {
+void PhysicsWorld::AdoptEnabledColliders(const World& world) {
+    for (Collider* collider : world.FindObjectsOfType<Collider>()) {
         if (collider->IsActiveAndEnabled() && collider->body_ == nullptr)
             Register(*collider);
     }

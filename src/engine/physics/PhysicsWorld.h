@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Layers.h"
+#include "engine/core/Services.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/TriggerPairTracker.h"
@@ -16,7 +17,8 @@ class b2Fixture;
 
 namespace engine {
 class SceneObject;
-}
+class World;
+}  // namespace engine
 
 namespace engine::physics {
 
@@ -32,20 +34,20 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
-// The ground-plane physics of the game on a Box2D world without gravity. Colliders join the current
-// world while they are active and enabled (a world made after the level adopts the ones already
-// enabled). Each step follows the colliders' objects, steps Box2D (whose contacts track which trigger
-// volumes overlap), turns the changes into enters and leaves and delivers them after that. Queries see the
-// colliders where the last step (or SyncTransforms) left them.
+// The ground-plane physics of one scene world on a Box2D world without gravity, registered in that
+// world's services while it lives. The world's colliders join it while they are active and enabled (a
+// physics world made after the level adopts the ones already enabled). Each step follows the colliders'
+// objects, steps Box2D (whose contacts track which trigger volumes overlap), turns the changes into enters
+// and leaves and delivers them after that. Queries see the colliders where the last step (or SyncTransforms)
+// left them.
 class PhysicsWorld {
 public:
-    PhysicsWorld();
+    // Takes the place of the physics world `world` had in its services; the colliders that one holds stay
+    // with it until they are enabled again.
+    explicit PhysicsWorld(World& world);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    // The newest live world; the one colliders join.
-    static PhysicsWorld* Current() { return current_; }
 
     // One fixed step of the frame loop, on real time. Nothing on the plane moves by itself (volumes
     // follow their objects, Body integrates heights in its own fixed update), so Box2D only updates its
@@ -84,7 +86,7 @@ private:
     void Unregister(Collider& collider);
     void Forget(Collider& collider, PendingReports pending);
     void RebuildShape(Collider& collider);
-    void AdoptEnabledColliders();
+    void AdoptEnabledColliders(const World& world);
 
     void CreateBody(Collider& collider);
     void BuildFixtures(Collider& collider, Vector2 planarScale);
@@ -104,8 +106,7 @@ private:
     TriggerPairTracker pairs_;
     std::vector<TriggerReport> pending_;
     uint32_t nextId_ = 1;
-
-    static inline PhysicsWorld* current_ = nullptr;
+    ServiceRegistration registration_;  // last: it goes first
 };
 
 }  // namespace engine::physics

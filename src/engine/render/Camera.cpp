@@ -10,11 +10,6 @@
 
 namespace engine::render {
 
-Camera* Camera::Main() {
-    World* world = World::Current();
-    return world != nullptr ? Main(*world) : nullptr;
-}
-
 Camera* Camera::Main(const World& world) {
     std::vector<Camera*> cameras = ComponentRegistry<Camera>::InWorld(world);
     for (Camera* camera : cameras)
@@ -23,16 +18,12 @@ Camera* Camera::Main(const World& world) {
     return cameras.empty() ? nullptr : cameras.front();
 }
 
-Camera::~Camera() {
-    ComponentRegistry<Camera>::Remove(this);
-}
-
 void Camera::OnEnable() {
-    ComponentRegistry<Camera>::Add(this);
+    ComponentRegistry<Camera>::Add(*this);
 }
 
 void Camera::OnDisable() {
-    ComponentRegistry<Camera>::Remove(this);
+    ComponentRegistry<Camera>::Remove(*this);
 }
 
 void Camera::SetScreenSize(int width, int height) {

@@ -23,7 +23,6 @@ public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when there is none.
-    static Camera* Main();
     static Camera* Main(const World& world);
 
     float GetFieldOfView() const { return fieldOfView_; }  // vertical, degrees
@@ -63,8 +62,6 @@ public:
     Ray ScreenPointToRay(Vector2 screen) const;
     // Where the screen point's ray meets the ground plane y = `height`.
     std::optional<Vector3> ScreenPointToGround(Vector2 screen, float height = 0.0f) const;
-
-    ~Camera() override;
 
 protected:
     void OnEnable() override;

@@ -22,11 +22,9 @@ constexpr float kShakeFrequency = 18.0f;  // Hz
 
 }  // namespace
 
-void CameraRig::Impulse(const Vector3& position, float strength, float duration, float radius) {
-    World* world = World::Current();
-    if (world == nullptr)
-        return;
-    for (CameraRig* rig : ComponentRegistry<CameraRig>::InWorld(*world))
+void CameraRig::Impulse(const World& world, const Vector3& position, float strength, float duration,
+                        float radius) {
+    for (CameraRig* rig : ComponentRegistry<CameraRig>::InWorld(world))
         rig->AddImpulse(position, strength, duration, radius);
 }
 
@@ -52,16 +50,12 @@ float CameraRig::GetBlendProgress() const {
     return std::clamp(blendElapsed_ / blendDuration_, 0.0f, 1.0f);
 }
 
-CameraRig::~CameraRig() {
-    ComponentRegistry<CameraRig>::Remove(this);
-}
-
 void CameraRig::OnEnable() {
-    ComponentRegistry<CameraRig>::Add(this);
+    ComponentRegistry<CameraRig>::Add(*this);
 }
 
 void CameraRig::OnDisable() {
-    ComponentRegistry<CameraRig>::Remove(this);
+    ComponentRegistry<CameraRig>::Remove(*this);
     if (Camera* camera = GetObject().GetComponent<Camera>())
         camera->SetShakeOffset(Vector3::Zero());
 }
@@ -147,7 +141,7 @@ void ImpulseSource::GenerateImpulse() const {
 }
 
 void ImpulseSource::GenerateImpulse(float strengthScale) const {
-    CameraRig::Impulse(GetTransform().GetPosition(), strength * strengthScale, duration, radius);
+    CameraRig::Impulse(GetWorld(), GetTransform().GetPosition(), strength * strengthScale, duration, radius);
 }
 
 }  // namespace engine::render

@@ -24,10 +24,10 @@ public:
     static constexpr float kDefaultImpulseDuration = 0.5f;
     static constexpr float kDefaultImpulseRadius = 25.0f;
 
-    // Shakes every rig of the current world; the shake fades with the distance between `position` and
-    // what the camera looks at, reaching nothing at `radius`, and dies away over `duration` seconds.
-    static void Impulse(const Vector3& position, float strength, float duration = kDefaultImpulseDuration,
-                        float radius = kDefaultImpulseRadius);
+    // Shakes every rig of `world`; the shake fades with the distance between `position` and what the
+    // camera looks at, reaching nothing at `radius`, and dies away over `duration` seconds.
+    static void Impulse(const World& world, const Vector3& position, float strength,
+                        float duration = kDefaultImpulseDuration, float radius = kDefaultImpulseRadius);
     // Strength of one impulse `age` seconds old, heard `distance` away.
     static float ImpulseAmplitude(float strength, float age, float duration, float distance, float radius);
 
@@ -42,8 +42,6 @@ public:
     float GetBlendProgress() const;
 
     int ExecutionOrder() const override { return kExecutionOrder; }
-
-    ~CameraRig() override;
 
 protected:
     void OnEnable() override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/render/RenderFrame.h"
@@ -328,18 +329,18 @@ bool GlRenderer::Initialize() {
     return gpu_->Initialise();
 }
 
-TextureStore& GlRenderer::ActiveStore() {
+TextureStore& GlRenderer::ActiveStore(const World* world) {
     if (store_ != nullptr)
         return *store_;
-    if (TextureStore::Current() != nullptr)
-        return *TextureStore::Current();
+    if (TextureStore* registered = world != nullptr ? world->GetServices().Find<TextureStore>() : nullptr)
+        return *registered;
     if (!ownStore_)
         ownStore_ = std::make_unique<TextureStore>();
     return *ownStore_;
 }
 
 void GlRenderer::Render(World& world, const RenderTarget& target, const OverlayDrawList* overlay) {
-    Draw(BuildRenderFrame(world, target, &ActiveStore()), overlay);
+    Draw(BuildRenderFrame(world, target, &ActiveStore(&world)), overlay);
 }
 
 namespace {
@@ -384,7 +385,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) 
     if (!gpu_->Initialise())
         return;
     Gpu& gpu = *gpu_;
-    TextureStore& store = frame.textures != nullptr ? *frame.textures : ActiveStore();
+    TextureStore& store = frame.textures != nullptr ? *frame.textures : ActiveStore(nullptr);
 
     glViewport(0, 0, frame.width, frame.height);
     glDisable(GL_SCISSOR_TEST);

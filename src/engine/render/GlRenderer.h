@@ -15,7 +15,7 @@ class TextureStore;
 // framebuffer bound when Render is called, in the context current then; the frontend makes both.
 // Solid meshes lit by the directional light and ambient, blended meshes back to front after them,
 // camera-facing quads, then the overlay with alpha blending and its clip rectangles.
-// Textures come from the store set here, else TextureStore::Current(), else a private one; uv v = 0 is
+// Textures come from the store set here, else the rendered world's, else a private one; uv v = 0 is
 // an image's top row. Create, use and destroy it with the same context current.
 class GlRenderer : public Renderer {
 public:
@@ -47,7 +47,8 @@ public:
 
 private:
     struct Gpu;
-    TextureStore& ActiveStore();
+    // The store set here, else `world`'s (when given), else the private one.
+    TextureStore& ActiveStore(const World* world);
 
     std::unique_ptr<Gpu> gpu_;
     TextureStore* store_ = nullptr;

@@ -10,16 +10,12 @@ Light* Light::Main(const World& world) {
     return lights.empty() ? nullptr : lights.front();
 }
 
-Light::~Light() {
-    ComponentRegistry<Light>::Remove(this);
-}
-
 void Light::OnEnable() {
-    ComponentRegistry<Light>::Add(this);
+    ComponentRegistry<Light>::Add(*this);
 }
 
 void Light::OnDisable() {
-    ComponentRegistry<Light>::Remove(this);
+    ComponentRegistry<Light>::Remove(*this);
 }
 
 Vector3 Light::GetDirection() const {

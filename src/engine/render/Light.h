@@ -27,8 +27,6 @@ public:
     // The way the light travels (unit length).
     Vector3 GetDirection() const;
 
-    ~Light() override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

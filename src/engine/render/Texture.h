@@ -19,7 +19,8 @@ struct Image {
     uint32_t version = 1;
 };
 
-// Pictures by id, shared by the interface toolkit (font atlases, icons) and the renderer.
+// Pictures by id, shared by the interface toolkit (font atlases, icons) and the renderer. The game host
+// owns one and registers it in its world's services, where the interface's text finds it.
 class TextureStore {
 public:
     TextureStore() : serial_(nextSerial_.fetch_add(1) + 1) {
@@ -51,13 +52,9 @@ public:
     // Unique per store ever made, so a cache can tell a new store from an old one at the same address.
     uint64_t Serial() const { return serial_; }
 
-    static TextureStore* Current() { return current_; }
-    static void SetCurrent(TextureStore* store) { current_ = store; }
-
 private:
     std::vector<std::unique_ptr<Image>> images_;
     uint64_t serial_;
-    static inline TextureStore* current_ = nullptr;
     static inline std::atomic<uint64_t> nextSerial_{0};
 };
 

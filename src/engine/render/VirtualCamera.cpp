@@ -35,17 +35,13 @@ CameraPose VirtualCamera::GetPose() const {
     return pose;
 }
 
-VirtualCamera::~VirtualCamera() {
-    ComponentRegistry<VirtualCamera>::Remove(this);
-}
-
 void VirtualCamera::OnEnable() {
     activationOrder_ = ++nextActivationOrder;
-    ComponentRegistry<VirtualCamera>::Add(this);
+    ComponentRegistry<VirtualCamera>::Add(*this);
 }
 
 void VirtualCamera::OnDisable() {
-    ComponentRegistry<VirtualCamera>::Remove(this);
+    ComponentRegistry<VirtualCamera>::Remove(*this);
 }
 
 }  // namespace engine::render

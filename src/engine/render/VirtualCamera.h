@@ -39,8 +39,6 @@ public:
     CameraPose GetPose() const;
     uint64_t GetActivationOrder() const { return activationOrder_; }
 
-    ~VirtualCamera() override;
-
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -27,12 +27,6 @@ float ValidDeltaTime(float deltaTime) {
     return std::isfinite(deltaTime) && deltaTime > 0.0f ? deltaTime : 0.0f;
 }
 
-std::optional<int64_t> ClockFrame() {
-    if (const Clock* clock = Clock::Current())
-        return clock->FrameCount();
-    return std::nullopt;
-}
-
 }  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
@@ -41,8 +35,6 @@ RoutineScheduler::~RoutineScheduler() {
     for (std::size_t i = 0; i < tasks_.size(); ++i)
         tasks_[i]->DestroyFrames();
     tasks_.clear();
-    if (current_ == this)
-        current_ = nullptr;
 }
 
 RoutineHandle RoutineScheduler::Start(Lifetime owner, Routine routine) {
@@ -83,6 +75,12 @@ void RoutineScheduler::Update(float gameDeltaTime, float realDeltaTime) {
     }
     inPass_ = false;
     RemoveEndedTasks();
+}
+
+std::optional<int64_t> RoutineScheduler::ClockFrame() const {
+    if (frameClock_ != nullptr)
+        return frameClock_->FrameCount();
+    return std::nullopt;
 }
 
 std::size_t RoutineScheduler::RunningCount() const {

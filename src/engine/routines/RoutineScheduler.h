@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Lifetime.h"
@@ -10,6 +12,8 @@
 #include "engine/routines/RoutineTask.h"
 
 namespace engine {
+
+class Clock;
 
 // Runs the routines of one world. The frame loop calls Update once per frame, after the per-frame
 // updates; it resumes, in start order, every routine whose wait is satisfied. Routines die with their
@@ -34,13 +38,16 @@ public:
     // Routines that can still be resumed.
     std::size_t RunningCount() const;
 
-    static RoutineScheduler* Current() { return current_; }
-    static void SetCurrent(RoutineScheduler* scheduler) { current_ = scheduler; }
+    // The clock whose frames the scheduler tells apart (a routine started by a frame's updates, before
+    // that frame's pass, from one started after it); without one every start counts as outside a pass.
+    // The engine gives its own clock, which must outlive the scheduler's use of it.
+    void SetFrameClock(const Clock* clock) { frameClock_ = clock; }
 
 private:
     void RunUntilSuspended(detail::RoutineTask& task);
     void ResumeIfDue(detail::RoutineTask& task, const FrameTimes& frame);
     detail::PassStamp CurrentStamp() const;
+    std::optional<int64_t> ClockFrame() const;
     void RemoveEndedTasks();
 
     std::vector<std::shared_ptr<detail::RoutineTask>> tasks_;
@@ -48,8 +55,7 @@ private:
     int executingDepth_ = 0;
     bool inPass_ = false;
     bool shuttingDown_ = false;
-
-    static inline RoutineScheduler* current_ = nullptr;
+    const Clock* frameClock_ = nullptr;
 };
 
 }  // namespace engine

@@ -1,27 +1,30 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/core/ActiveWorld.h"
+
 namespace engine {
 
-Engine::Engine() {
-    Clock::SetCurrent(&clock_);
-    TweenEngine::SetCurrent(&tweens_);
-    RoutineScheduler::SetCurrent(&routines_);
-    world_ = std::make_unique<World>();
-    World::SetCurrent(world_.get());
+Engine::Engine() : world_(std::make_unique<World>()) {
+    routines_.SetFrameClock(&clock_);
+    Services& services = world_->GetServices();
+    registrations_.push_back(services.Provide(clock_));
+    registrations_.push_back(services.Provide(tweens_));
+    registrations_.push_back(services.Provide(routines_));
+    ActiveWorld::Set(world_.get());
 }
 
 Engine::~Engine() {
+    World* previous = ActiveWorld::Get();
     Shutdown();
+    // Components destroyed with the world still see it active.
+    ActiveWorld::Set(world_.get());
+    World* mine = world_.get();
     world_.reset();
-    if (Clock::Current() == &clock_)
-        Clock::SetCurrent(nullptr);
-    if (TweenEngine::Current() == &tweens_)
-        TweenEngine::SetCurrent(nullptr);
-    if (RoutineScheduler::Current() == &routines_)
-        RoutineScheduler::SetCurrent(nullptr);
+    ActiveWorld::Set(previous == mine ? nullptr : previous);
 }
 
 void Engine::Step(float realDeltaTime) {
+    ActiveWorld::Set(world_.get());
     clock_.BeginFrame(realDeltaTime);
     for (auto& hook : frameStartHooks_)
         hook(clock_.UnscaledDeltaTime());
@@ -58,6 +61,7 @@ void Engine::Shutdown() {
     if (shutDown_)
         return;
     shutDown_ = true;
+    ActiveWorld::Set(world_.get());
     world_->NotifyApplicationQuit();
 }
 

@@ -13,6 +13,11 @@ namespace engine {
 
 // The frame loop a frontend drives. One Step is one frame: input, fixed physics steps, per-frame updates
 // in execution order, routines, tweens, late updates, deferred destruction, then the frame-end work.
+//
+// The engine owns its world, its clock, tweens and routines, and registers the last three in the world's
+// services. It makes its world the active one (see ActiveWorld) when it is made and at the start of every
+// Step and Shutdown; the world stays active through its own destruction, and a destroyed engine hands the
+// active world back to what was active before it (nothing, when that was its own world).
 class Engine {
 public:
     using FrameHook = std::function<void(float deltaTime)>;
@@ -48,6 +53,7 @@ private:
     RoutineScheduler routines_;
     // Destroyed first, while the clock, routines and tweens still serve the components' destroy hooks.
     std::unique_ptr<World> world_;
+    std::vector<ServiceRegistration> registrations_;
     std::vector<FrameHook> frameStartHooks_;
     std::vector<FrameHook> fixedStepHooks_;
     std::vector<FrameHook> frameEndHooks_;

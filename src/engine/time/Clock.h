@@ -47,9 +47,6 @@ public:
     double RealtimeSinceStartup() const { return realTime_; }
     int64_t FrameCount() const { return frameCount_; }
 
-    static Clock* Current() { return current_; }
-    static void SetCurrent(Clock* clock) { current_ = clock; }
-
 private:
     float deltaTime_ = 0.0f;
     float unscaledDeltaTime_ = 0.0f;
@@ -62,8 +59,6 @@ private:
     double gameTime_ = 0.0;
     double realTime_ = 0.0;
     int64_t frameCount_ = 0;
-
-    static inline Clock* current_ = nullptr;
 };
 
 }  // namespace engine

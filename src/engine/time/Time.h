@@ -2,39 +2,43 @@
 
 #include <cstdint>
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/time/Clock.h"
 
 namespace engine {
 
-// The current frame's clocks for game code (see Clock for which clock runs what); zero when no clock runs
-// (plain unit tests).
+// The frame clocks of the running engine's world for game code (see ActiveWorld, and Clock for which clock
+// runs what); zero when no engine runs (plain unit tests).
 struct Time {
-    static float DeltaTime() { return Clock::Current() ? Clock::Current()->DeltaTime() : 0.0f; }
+    static float DeltaTime() { return Active() ? Active()->DeltaTime() : 0.0f; }
     static float UnscaledDeltaTime() {
-        return Clock::Current() ? Clock::Current()->UnscaledDeltaTime() : 0.0f;
+        return Active() ? Active()->UnscaledDeltaTime() : 0.0f;
     }
-    static float GameDeltaTime() { return Clock::Current() ? Clock::Current()->GameDeltaTime() : 0.0f; }
+    static float GameDeltaTime() { return Active() ? Active()->GameDeltaTime() : 0.0f; }
     static float FixedDeltaTime() {
-        return Clock::Current() ? Clock::Current()->FixedDeltaTime() : Clock::kDefaultFixedDeltaTime;
+        return Active() ? Active()->FixedDeltaTime() : Clock::kDefaultFixedDeltaTime;
     }
-    static bool InFixedStep() { return Clock::Current() && Clock::Current()->InFixedStep(); }
+    static bool InFixedStep() { return Active() && Active()->InFixedStep(); }
     // The engine clock's own scale (0 pauses the game); the game speed goes to SetGameTimeScale.
-    static float TimeScale() { return Clock::Current() ? Clock::Current()->TimeScale() : 1.0f; }
+    static float TimeScale() { return Active() ? Active()->TimeScale() : 1.0f; }
     static void SetTimeScale(float scale) {
-        if (Clock::Current())
-            Clock::Current()->SetTimeScale(scale);
+        if (Clock* clock = Active())
+            clock->SetTimeScale(scale);
     }
-    static float GameTimeScale() { return Clock::Current() ? Clock::Current()->GameTimeScale() : 1.0f; }
+    static float GameTimeScale() { return Active() ? Active()->GameTimeScale() : 1.0f; }
     static void SetGameTimeScale(float scale) {
-        if (Clock::Current())
-            Clock::Current()->SetGameTimeScale(scale);
+        if (Clock* clock = Active())
+            clock->SetGameTimeScale(scale);
     }
-    static double ElapsedTime() { return Clock::Current() ? Clock::Current()->ElapsedTime() : 0.0; }
-    static double GameTime() { return Clock::Current() ? Clock::Current()->GameTime() : 0.0; }
+    static double ElapsedTime() { return Active() ? Active()->ElapsedTime() : 0.0; }
+    static double GameTime() { return Active() ? Active()->GameTime() : 0.0; }
     static double RealtimeSinceStartup() {
-        return Clock::Current() ? Clock::Current()->RealtimeSinceStartup() : 0.0;
+        return Active() ? Active()->RealtimeSinceStartup() : 0.0;
     }
-    static int64_t FrameCount() { return Clock::Current() ? Clock::Current()->FrameCount() : 0; }
+    static int64_t FrameCount() { return Active() ? Active()->FrameCount() : 0; }
+
+private:
+    static Clock* Active() { return ActiveWorld::Find<Clock>(); }
 };
 
 }  // namespace engine

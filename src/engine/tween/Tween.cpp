@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/tween/PunchTween.h"
 #include "engine/tween/ShakeTween.h"
 #include "engine/tween/TweenEngine.h"
@@ -15,7 +16,7 @@ TweenHandle Tween::Punch(std::function<Vector3()> getter, std::function<void(con
 TweenHandle Tween::Shake(std::function<Vector3()> getter, std::function<void(const Vector3&)> setter,
                          float duration, const Vector3& strength, int vibrato, float randomness, bool fadeOut,
                          std::optional<uint64_t> seed) {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = ActiveWorld::Find<TweenEngine>();
     if (engine == nullptr)
         return TweenHandle{};
     uint64_t shakeSeed = seed ? *seed : engine->NextShakeSeed();

@@ -18,7 +18,8 @@ namespace engine {
 template <class Getter>
 using TweenValueOf = std::decay_t<std::invoke_result_t<Getter&>>;
 
-// Creates tweens on the current engine. With no engine current nothing plays and the handle is empty.
+// Creates tweens on the active world's tween engine (see ActiveWorld). Without one nothing plays and the
+// handle is empty.
 //   Tween::To([&] { return alpha; }, [&](float a) { alpha = a; }, 0.0f, 0.25f).SetEase(Ease::InQuad);
 // Start values are read through the getter when the tween starts (after its delay), not when it is made.
 class Tween {

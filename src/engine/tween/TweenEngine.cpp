@@ -13,10 +13,7 @@ bool IsGone(const TweenBase& tween) {
 }
 }  // namespace
 
-TweenEngine::~TweenEngine() {
-    if (current_ == this)
-        current_ = nullptr;
-}
+TweenEngine::~TweenEngine() = default;
 
 void TweenEngine::Update(float deltaTime, float realDeltaTime) {
     if (updating_)

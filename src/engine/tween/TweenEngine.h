@@ -9,8 +9,9 @@ namespace engine {
 
 class TweenBase;
 
-// Owns every live tween and advances them once per frame, in the order they were created. The frame loop
-// makes its engine current; every tween creation function adds to the current engine.
+// Owns every live tween and advances them once per frame, in the order they were created. Each Engine
+// owns one in its world's services; every tween creation function adds to the active world's (see
+// ActiveWorld).
 //
 // A tween's first step comes in the first update after its creation, and in the same update when it is
 // created during one (from a callback): it is appended to the list being walked. That step applies the
@@ -27,9 +28,6 @@ public:
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
-
-    static TweenEngine* Current() { return current_; }
-    static void SetCurrent(TweenEngine* engine) { current_ = engine; }
 
     // Tweens advance by `deltaTime` times the global time scale, or by `realDeltaTime` when they ignore
     // the time scale. Calling it again from inside a callback does nothing.
@@ -66,8 +64,6 @@ private:
     bool updating_ = false;
     uint64_t randomSeed_ = kDefaultRandomSeed;
     uint64_t shakesCreated_ = 0;
-
-    static inline TweenEngine* current_ = nullptr;
 };
 
 }  // namespace engine

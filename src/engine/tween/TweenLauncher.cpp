@@ -1,11 +1,12 @@
 #include "engine/tween/TweenLauncher.h"
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/tween/TweenEngine.h"
 
 namespace engine {
 
 bool TweenLauncher::Launch(const std::shared_ptr<TweenBase>& tween) {
-    TweenEngine* engine = TweenEngine::Current();
+    TweenEngine* engine = ActiveWorld::Find<TweenEngine>();
     if (engine == nullptr)
         return false;
     engine->Add(tween);

@@ -8,10 +8,10 @@ namespace engine {
 
 class TweenBase;
 
-// Hands new tweens to the current engine and turns handles back into tweens for sequences.
+// Hands new tweens to the active world's tween engine and turns handles back into tweens for sequences.
 class TweenLauncher {
 public:
-    // Gives `tween` to the current engine; false (and the tween is dropped) when none is current.
+    // Gives `tween` to the active world's tween engine; false (and the tween is dropped) without one.
     static bool Launch(const std::shared_ptr<TweenBase>& tween);
     // The handle to a launched tween; empty when there was no engine to launch it on.
     static TweenHandle LaunchAndHandle(const std::shared_ptr<TweenBase>& tween);

@@ -38,11 +38,11 @@ float Canvas::ScaleFactor() const {
         return worldPlacement_.pixelsPerCanvasUnit;
     if (scaleMode_ == CanvasScaleMode::ConstantPixelSize)
         return constantScaleFactor_ > 0.0f ? constantScaleFactor_ : 1.0f;
-    return ScaleToReference(Screen::Size(), referenceResolution_, matchWidthOrHeight_);
+    return ScaleToReference(Screen::SizeIn(GetWorld()), referenceResolution_, matchWidthOrHeight_);
 }
 
 Vector2 Canvas::CanvasSize() const {
-    return Screen::Size() / ScaleFactor();
+    return Screen::SizeIn(GetWorld()) / ScaleFactor();
 }
 
 bool Canvas::IsRootCanvas() const {

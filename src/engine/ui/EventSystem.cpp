@@ -38,14 +38,7 @@ bool Hits(const GraphicVisit& visit, Vector2 screenPoint) {
 
 }  // namespace
 
-EventSystem::EventSystem(World& world) : world_(world) {
-    current_ = this;
-}
-
-EventSystem::~EventSystem() {
-    if (current_ == this)
-        current_ = nullptr;
-}
+EventSystem::EventSystem(World& world) : world_(world), registration_(world.GetServices().Provide(*this)) {}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Services.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
@@ -42,10 +43,12 @@ struct PointerInput {
 // targets, anything inside a canvas group that does not block raycasts, and points outside enclosing masks. A
 // click goes to the click handler that got the press when the release is over that same handler and no drag
 // began.
+//
+// It serves one world and is registered in that world's services while it lives.
 class EventSystem {
 public:
     explicit EventSystem(World& world);
-    ~EventSystem();
+    ~EventSystem() = default;
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
@@ -67,9 +70,6 @@ public:
     float GetDragThreshold() const { return dragThreshold_; }
     void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
 
-    // The newest event system.
-    static EventSystem* Current() { return current_; }
-
 private:
     void BeginPress(const PointerInput& pointer);
     void TrackDrag(const PointerInput& pointer);
@@ -88,8 +88,7 @@ private:
     Handle<DragHandler> dragHandler_;
     Handle<SelectHandler> selected_;
     float dragThreshold_ = 10.0f;
-
-    static inline EventSystem* current_ = nullptr;
+    ServiceRegistration registration_;  // last: it goes first
 };
 
 }  // namespace engine::ui

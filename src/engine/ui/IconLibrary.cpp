@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/IconArt.h"
 #include "engine/ui/IconPainter.h"
@@ -41,7 +42,6 @@ IconLibrary::IconLibrary(render::TextureStore& store) : store_(store), atlasImag
     for (const IconArt& icon : InterfaceIcons())
         AddIcon(icon);
     store_.Update(atlas_, atlasImage_);
-    current_ = this;
 }
 
 void IconLibrary::Register(const IconArt& icon) {
@@ -82,11 +82,6 @@ Sprite IconLibrary::AddCell(const render::Image& icon) {
     return {atlas_, cell, Vector2{size, size}};
 }
 
-IconLibrary::~IconLibrary() {
-    if (current_ == this)
-        current_ = nullptr;
-}
-
 Sprite IconLibrary::Find(std::string_view name) const {
     auto found = sprites_.find(name);
     if (found != sprites_.end())
@@ -103,9 +98,9 @@ std::vector<std::string> IconLibrary::Names() const {
     return names;
 }
 
-Sprite IconLibrary::Get(std::string_view name) {
-    if (current_ != nullptr)
-        return current_->Find(name);
+Sprite IconLibrary::Get(const World& world, std::string_view name) {
+    if (const IconLibrary* library = world.GetServices().Find<IconLibrary>())
+        return library->Find(name);
     Log::Error("IconLibrary: no icon library exists yet (asked for '" + std::string(name) + "')");
     return {};
 }

@@ -9,6 +9,10 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
+namespace engine {
+class World;
+}
+
 namespace engine::ui {
 
 struct IconArt;
@@ -16,8 +20,8 @@ struct IconArt;
 // Icons painted from vector shapes into one atlas in a texture store: the engine's interface symbols
 // from the start, and what the game registers at start-up (its currencies, say). The atlas has a cell
 // for each icon, fixed once painted, and is repainted in place under the same texture, so a sprite
-// taken before a later registration stays right. The newest library is the current one, which
-// IconLibrary::Get asks. The store must outlive the library.
+// taken before a later registration stays right. The game host registers its library in its world's
+// services, where IconLibrary::Get finds it. The store must outlive the library.
 class IconLibrary {
 public:
     static constexpr int kIconSize = 64;
@@ -26,7 +30,7 @@ public:
     static constexpr int kAtlasRows = 8;
 
     explicit IconLibrary(render::TextureStore& store);
-    ~IconLibrary();
+    ~IconLibrary() = default;
     IconLibrary(const IconLibrary&) = delete;
     IconLibrary& operator=(const IconLibrary&) = delete;
 
@@ -42,9 +46,8 @@ public:
     std::vector<std::string> Names() const;
     render::TextureId Atlas() const { return atlas_; }
 
-    // The current library's icon; without a library a flat sprite and a log line.
-    static Sprite Get(std::string_view name);
-    static IconLibrary* Current() { return current_; }
+    // The icon from `world`'s library; without a library a flat sprite and a log line.
+    static Sprite Get(const World& world, std::string_view name);
 
 private:
     // Paints the icon into the CPU copy of the atlas; false (logged) when refused.
@@ -59,8 +62,6 @@ private:
     Sprite placeholder_;
     render::TextureId atlas_ = 0;
     mutable std::set<std::string, std::less<>> reportedUnknown_;
-
-    static inline IconLibrary* current_ = nullptr;
 };
 
 }  // namespace engine::ui

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/render/Utf8.h"
 #include "engine/time/Time.h"
@@ -112,7 +113,7 @@ void InputField::OnKeyboardInput(const Input& input) {
     RefreshVisuals();
     if (input.KeyPressed(Key::Enter)) {
         onSubmit_.Invoke(text_);
-        if (EventSystem* events = EventSystem::Current();
+        if (EventSystem* events = GetWorld().GetServices().Find<EventSystem>();
             events != nullptr && events->GetSelected() == &GetObject())
             events->SetSelected(nullptr);
         else

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -105,7 +106,7 @@ Vector2 Text::CaretPosition(size_t index) const {
 
 void Text::Draw(UiDrawContext& context) const {
     render::Font* font = GetFont();
-    render::TextureStore* store = render::TextureStore::Current();
+    render::TextureStore* store = GetWorld().GetServices().Find<render::TextureStore>();
     if (font == nullptr || store == nullptr || text_.empty() || GetRectTransform() == nullptr)
         return;
     render::TextureId texture = font->Texture(*store);

@@ -23,21 +23,15 @@ render::OverlayDrawList::ClipRect ToClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-UiSystem::UiSystem(World& world) : world_(world), events_(world) {
-    current_ = this;
-}
-
-UiSystem::~UiSystem() {
-    if (current_ == this)
-        current_ = nullptr;
-}
+UiSystem::UiSystem(World& world)
+    : world_(world), events_(world), registration_(world.GetServices().Provide(*this)) {}
 
 void UiSystem::SetScreenSize(float width, float height) {
-    Screen::SetSize({width, height});
+    Screen::In(world_).SetSize({width, height});
 }
 
 Vector2 UiSystem::GetScreenSize() const {
-    return Screen::Size();
+    return Screen::SizeIn(world_);
 }
 
 void UiSystem::UpdateLayout() {

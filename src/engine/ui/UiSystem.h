@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Services.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/ui/EventSystem.h"
@@ -19,10 +20,11 @@ class Canvas;
 // ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (world-space
 // canvases projected with the main camera, layout, then every active root canvas in draw order, each in
 // hierarchy order).
+// It and its event system are registered in the world's services while they live.
 class UiSystem {
 public:
     explicit UiSystem(World& world);
-    ~UiSystem();
+    ~UiSystem() = default;
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -39,8 +41,6 @@ public:
     // Replaces the list's contents with this frame's interface.
     void BuildDrawList(render::OverlayDrawList& list);
 
-    static UiSystem* Current() { return current_; }
-
 private:
     // Projects the world-space canvases among `roots` for the current screen with the main camera.
     void PlaceWorldCanvases(const std::vector<Canvas*>& roots);
@@ -49,8 +49,7 @@ private:
 
     World& world_;
     EventSystem events_;
-
-    static inline UiSystem* current_ = nullptr;
+    ServiceRegistration registration_;  // last: it goes first
 };
 
 }  // namespace engine::ui

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/World.h"
 #include "engine/input/InputCollector.h"
 
 namespace engine {
@@ -225,13 +226,15 @@ TEST_F(InputCollectorTest, ReleaseAllLetsGoOfEverythingHeld) {
     EXPECT_FALSE(Frame().KeyReleased(Key::W));
 }
 
-TEST(InputCurrent, IsTheNewestCollectorsSnapshotWhileItLives) {
-    EXPECT_EQ(Input::Current(), nullptr);
+TEST(InputOfAWorld, IsTheNewestCollectorsSnapshotWhileItLives) {
+    World world;
+    EXPECT_EQ(world.GetServices().Find<Input>(), nullptr);
     {
-        InputCollector collector;
-        EXPECT_EQ(Input::Current(), &collector.Snapshot());
+        InputCollector collector(world);
+        InputCollector unregistered;
+        EXPECT_EQ(world.GetServices().Find<Input>(), &collector.Snapshot());
     }
-    EXPECT_EQ(Input::Current(), nullptr);
+    EXPECT_EQ(world.GetServices().Find<Input>(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputCollector.h"
 #include "engine/runtime/Engine.h"
 
@@ -14,12 +15,12 @@ public:
     std::vector<bool> downs;
 
 protected:
-    void Update() override { downs.push_back(Input::Current()->PointerDown()); }
+    void Update() override { downs.push_back(GetWorld().GetServices().Get<Input>().PointerDown()); }
 };
 
 TEST(InputFrameHook, ComponentsSeeThisFramesSnapshotInTheirUpdate) {
     Engine engine;
-    InputCollector collector;
+    InputCollector collector(engine.GetWorld());
     engine.AddFrameStartHook([&collector](float) { collector.BeginFrame(); });
     auto& recorder = engine.GetWorld().CreateObject("recorder").AddComponent<PressRecorder>();
 

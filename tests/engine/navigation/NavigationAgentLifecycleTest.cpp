@@ -155,7 +155,7 @@ TEST_F(AgentOnField, ACrowdAtCapacityTakesWaitingAgentsWhenASlotFrees) {
 
 TEST(AgentWithoutSystem, LetsGoOfASystemThatGoesFirst) {
     Engine engine;
-    auto navigation = std::make_unique<NavigationSystem>();
+    auto navigation = std::make_unique<NavigationSystem>(engine.GetWorld());
     navigation->Surface().AddTile(0, 0);
     SceneObject& object = engine.GetWorld().CreateObject("agent");
     object.GetTransform().SetPosition({5.0f, 0.0f, 5.0f});

@@ -18,8 +18,9 @@ using support::kFrame;
 // An engine with a navigation system stepped the way the app installs it.
 class NavigationScene {
 public:
-    explicit NavigationScene(NavigationCrowdSettings crowdSettings = {}) : navigation({}, crowdSettings) {
-        engine.AddFrameStartHook([this](float) { navigation.Update(Time::DeltaTime()); });
+    explicit NavigationScene(NavigationCrowdSettings crowdSettings = {})
+        : navigation(engine.GetWorld(), {}, crowdSettings) {
+        engine.AddFrameStartHook([this](float) { navigation.Update(engine.GetClock().DeltaTime()); });
     }
 
     NavigationSurface& Surface() { return navigation.Surface(); }

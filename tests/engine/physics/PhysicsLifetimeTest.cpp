@@ -10,7 +10,7 @@ TEST(PhysicsLifetime, CollidersOutliveTheirPhysicsWorldAndJoinTheNextOne) {
     Engine engine;
     Journal journal;
     World& world = engine.GetWorld();
-    auto physics = std::make_unique<PhysicsWorld>();
+    auto physics = std::make_unique<PhysicsWorld>(world);
     SceneObject& zone = world.CreateObject("Zone");
     zone.AddComponent<TriggerJournal>(&journal);
     auto& zoneVolume = zone.AddComponent<SphereVolume>();
@@ -23,14 +23,14 @@ TEST(PhysicsLifetime, CollidersOutliveTheirPhysicsWorldAndJoinTheNextOne) {
     heroVolume.SetEnabled(false);  // a leave is waiting when the world goes
     physics.reset();
     EXPECT_FALSE(zoneVolume.IsRegistered());
-    EXPECT_EQ(PhysicsWorld::Current(), nullptr);
+    EXPECT_EQ(world.GetServices().Find<PhysicsWorld>(), nullptr);
     heroVolume.SetEnabled(true);
     zoneVolume.SetRadius(2.0f);
     engine.Step(0.02f);
 
     // A world made after the level adopts what is enabled and starts afresh.
     journal.clear();
-    PhysicsWorld next;
+    PhysicsWorld next(world);
     EXPECT_EQ(next.ColliderCount(), 2u);
     next.Step(0.02f);
     EXPECT_EQ(journal, (Journal{"Zone enter Hero", "Hero enter Zone"}));

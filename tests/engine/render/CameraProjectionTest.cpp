@@ -106,21 +106,21 @@ TEST(GroundPlaneTest, RaysParallelToOrPointingAwayFromThePlaneMissIt) {
 class MainCameraTest : public RenderTestScene {};
 
 TEST_F(MainCameraTest, TaggedCameraWinsElseTheFirstEnabledOne) {
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(world()), nullptr);
     Camera& first = CreateCamera({0, 5, 0}, {0, 0, 1}, "Untagged");
     Camera& second = CreateCamera({0, 5, 0}, {0, 0, 1}, "Untagged");
-    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(Camera::Main(world()), &first);
     Camera& tagged = CreateCamera({0, 5, 0}, {0, 0, 1});
-    EXPECT_EQ(Camera::Main(), &tagged);
+    EXPECT_EQ(Camera::Main(world()), &tagged);
     tagged.SetEnabled(false);
-    EXPECT_EQ(Camera::Main(), &first);
+    EXPECT_EQ(Camera::Main(world()), &first);
     first.GetObject().SetActive(false);
-    EXPECT_EQ(Camera::Main(), &second);
+    EXPECT_EQ(Camera::Main(world()), &second);
     world().Destroy(second.GetObject());
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(world()), nullptr);
     engine.Step(kFrame);
     tagged.SetEnabled(true);
-    EXPECT_EQ(Camera::Main(), &tagged);
+    EXPECT_EQ(Camera::Main(world()), &tagged);
 }
 
 }  // namespace

@@ -150,7 +150,7 @@ TEST_F(CameraRigTest, ImpulseShakesTheViewNotTheTransformAndDiesAway) {
     auto lookedAt = IntersectGroundPlane({rest, camera.GetTransform().Forward()});
     ASSERT_TRUE(lookedAt.has_value());
 
-    CameraRig::Impulse(*lookedAt, 1.0f, 0.5f, 20.0f);
+    CameraRig::Impulse(world(), *lookedAt, 1.0f, 0.5f, 20.0f);
     engine.Step(kFrame);
     float nearAmplitude = rig.GetShakeAmplitude();
     EXPECT_NEAR(nearAmplitude, CameraRig::ImpulseAmplitude(1.0f, kFrame, 0.5f, 0.0f, 20.0f), 1e-4f);
@@ -167,12 +167,12 @@ TEST_F(CameraRigTest, ImpulseShakesTheViewNotTheTransformAndDiesAway) {
     EXPECT_EQ(rig.GetShakeAmplitude(), 0.0f);
     ExpectNear(camera.GetShakeOffset(), Vector3::Zero());
 
-    CameraRig::Impulse(*lookedAt + Vector3{10, 0, 0}, 1.0f, 0.5f, 20.0f);
+    CameraRig::Impulse(world(), *lookedAt + Vector3{10, 0, 0}, 1.0f, 0.5f, 20.0f);
     engine.Step(kFrame);
     EXPECT_NEAR(rig.GetShakeAmplitude(), nearAmplitude * 0.5f, 1e-4f)
         << "half as strong halfway to the radius";
     StepSeconds(1.0f);
-    CameraRig::Impulse(*lookedAt + Vector3{25, 0, 0}, 1.0f, 0.5f, 20.0f);
+    CameraRig::Impulse(world(), *lookedAt + Vector3{25, 0, 0}, 1.0f, 0.5f, 20.0f);
     engine.Step(kFrame);
     EXPECT_EQ(rig.GetShakeAmplitude(), 0.0f) << "too far away to feel";
 }

@@ -155,7 +155,7 @@ TEST_P(GlRendererTest, OverlayDrawsOnTopWithClipAndTextureRowsFromTheTop) {
 
 TEST_P(GlRendererTest, IconsAndLabelsFaceTheCamera) {
     // Just behind the crate's top as the camera sees it.
-    const Transform& view = Camera::Main()->GetTransform();
+    const Transform& view = Camera::Main(world())->GetTransform();
     SceneObject& marker = CreateObject("marker", view.GetPosition() + view.Forward() * 11.0f);
     WorldIcon& icon = marker.AddComponent<WorldIcon>();
     icon.SetSize({1.0f, 1.0f});
@@ -174,7 +174,7 @@ TEST_P(GlRendererTest, IconsAndLabelsFaceTheCamera) {
     label.SetColor({0, 0, 0, 1});
     label.SetLineHeight(1.5f);
     Draw();
-    Vector3 onScreen = Camera::Main()->WorldToScreenPoint({-3, 0.1f, -3});
+    Vector3 onScreen = Camera::Main(world())->WorldToScreenPoint({-3, 0.1f, -3});
     int x = static_cast<int>(onScreen.x), y = kHeight - 1 - static_cast<int>(onScreen.y);
     int dark = 0;
     for (int dy = -6; dy <= 6; ++dy)

@@ -11,6 +11,7 @@
 
 #include "RoutineTestFixture.h"
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/StartRoutine.h"
@@ -430,7 +431,6 @@ TEST(RoutineSchedulerLifetime, DestroyingTheSchedulerFreesEveryFrame) {
     RoutineHandle nestedHolder;
     {
         RoutineScheduler scheduler;
-        RoutineScheduler::SetCurrent(&scheduler);
         scheduler.Start(owner.Get(), HoldAndCount(captured, resumes));
         nestedHolder = scheduler.Start(owner.Get(), CatchNestedFailure(captured, caught));
         scheduler.Start(owner.Get(), StartAnotherWhenFreed(scheduler, owner.Get(), resumes));
@@ -438,25 +438,28 @@ TEST(RoutineSchedulerLifetime, DestroyingTheSchedulerFreesEveryFrame) {
     }
     EXPECT_EQ(captured.use_count(), 1);
     EXPECT_FALSE(nestedHolder.IsRunning());
-    EXPECT_EQ(RoutineScheduler::Current(), nullptr);
 }
 
 class Probe : public Component {};
 
-TEST_F(RoutineTest, StartRoutineRunsOnTheCurrentSchedulerOwnedByTheComponent) {
-    Probe probe;
+TEST_F(RoutineTest, StartRoutineRunsOnTheSchedulerOfTheComponentsWorldOwnedByTheComponent) {
+    World world;
+    Probe& probe = world.CreateObject("probe").AddComponent<Probe>();
     Journal journal;
-    RoutineScheduler::SetCurrent(&scheduler_);
+    std::optional<ServiceRegistration> registration = world.GetServices().Provide(scheduler_);
     const RoutineHandle routine = StartRoutine(probe, RecordAroundOneFrame("probe", journal));
     EXPECT_TRUE(routine.IsRunning());
     scheduler_.StopAll(probe.GetLifetime());
     EXPECT_FALSE(routine.IsRunning());
-    RoutineScheduler::SetCurrent(nullptr);
+    registration.reset();
 
     LogCapture log;
     const RoutineHandle dropped = StartRoutine(probe, RecordAroundOneFrame("dropped", journal));
     EXPECT_FALSE(dropped.IsRunning());
+    Probe loose;  // on no object, so in no world
+    EXPECT_FALSE(StartRoutine(loose, RecordAroundOneFrame("loose", journal)).IsRunning());
     EXPECT_EQ(journal, (Journal{"probe begins"}));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no routine scheduler"));
 }
 

@@ -119,8 +119,7 @@ TEST_F(RoutineTest, RoutineStartedDuringAPassWaitsForTheNextPass) {
 // that frame's routine pass) from one started after the pass; both resume in the next frame.
 class ClockedRoutineTest : public RoutineTest {
 protected:
-    ClockedRoutineTest() { Clock::SetCurrent(&clock_); }
-    ~ClockedRoutineTest() override { Clock::SetCurrent(nullptr); }
+    ClockedRoutineTest() { scheduler_.SetFrameClock(&clock_); }
 
     void BeginFrame() {
         ++frame_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RoutineTestFixture.h"
+#include "engine/core/ActiveTestWorld.h"
 #include "engine/routines/Routine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenEngine.h"
@@ -30,8 +31,7 @@ Routine ResumeAfterTween(TweenAwait form, TweenHandle tween, const int& frame, i
 // Routines and tweens in the frame loop's order: the routine pass, then the tweens.
 class RoutineAndTweenTest : public RoutineTest {
 protected:
-    RoutineAndTweenTest() { TweenEngine::SetCurrent(&tweens_); }
-    ~RoutineAndTweenTest() override { TweenEngine::SetCurrent(nullptr); }
+    RoutineAndTweenTest() { world_.Serve(tweens_); }
 
     void StepBoth() {
         Step();
@@ -42,6 +42,7 @@ protected:
     }
 
     TweenEngine tweens_;
+    ActiveTestWorld world_;
     float alpha_ = 0.0f;
 };
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/ActiveWorld.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/StartRoutine.h"
 #include "engine/routines/TimeWaits.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenEngine.h"
 
 namespace engine {
 namespace {
@@ -107,6 +112,63 @@ TEST(Engine, ShutdownTellsComponentsOnce) {
     engine.Shutdown();
     engine.Shutdown();
     EXPECT_EQ(recorder.quits, 1);
+}
+
+TEST(Engine, RegistersItsClockTweensAndRoutinesInItsWorld) {
+    Engine engine;
+    const Services& services = engine.GetWorld().GetServices();
+    EXPECT_EQ(services.Find<Clock>(), &engine.GetClock());
+    EXPECT_EQ(services.Find<TweenEngine>(), &engine.Tweens());
+    EXPECT_EQ(services.Find<RoutineScheduler>(), &engine.Routines());
+}
+
+// Remembers which world was active when its world destroyed it.
+struct TeardownWitness : Component {
+    World** activeAtDestroy = nullptr;
+    void OnDestroy() override { *activeAtDestroy = ActiveWorld::Get(); }
+};
+
+TEST(ActiveWorld, IsTheWorldOfTheEngineMadeOrSteppedLast) {
+    auto first = std::make_unique<Engine>();
+    EXPECT_EQ(ActiveWorld::Get(), &first->GetWorld());
+    auto second = std::make_unique<Engine>();
+    EXPECT_EQ(ActiveWorld::Get(), &second->GetWorld());
+    first->Step(kFrame);
+    EXPECT_EQ(ActiveWorld::Get(), &first->GetWorld());
+    second->Shutdown();
+    EXPECT_EQ(ActiveWorld::Get(), &second->GetWorld()) << "the quit hooks run in their own world";
+    first->Step(kFrame);
+
+    World* activeAtDestroy = nullptr;
+    second->GetWorld().CreateObject("witness").AddComponent<TeardownWitness>().activeAtDestroy =
+        &activeAtDestroy;
+    World* secondWorld = &second->GetWorld();
+    second.reset();
+    EXPECT_EQ(activeAtDestroy, secondWorld) << "a world being torn down is active for its components";
+    EXPECT_EQ(ActiveWorld::Get(), &first->GetWorld()) << "a destroyed engine gives back what was active";
+    first.reset();
+    EXPECT_EQ(ActiveWorld::Get(), nullptr);
+}
+
+TEST(ActiveWorld, TimeAndTweensFollowTheEngineBeingStepped) {
+    Engine slow;
+    Engine fast;
+    slow.GetClock().SetTimeScale(0.5f);
+    fast.GetClock().SetTimeScale(4.0f);
+    float value = 0.0f;
+    std::optional<float> deltaSeenBySlow;
+    slow.AddFrameStartHook([&](float) {
+        deltaSeenBySlow = Time::DeltaTime();
+        Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f);
+    });
+    slow.Step(0.1f);
+    ASSERT_TRUE(deltaSeenBySlow.has_value());
+    EXPECT_FLOAT_EQ(*deltaSeenBySlow, 0.05f);
+    EXPECT_EQ(slow.Tweens().ActiveCount(), 1u);
+    EXPECT_EQ(fast.Tweens().ActiveCount(), 0u) << "a tween made in a frame lands on that frame's engine";
+    fast.Step(0.1f);
+    EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.4f) << "between frames, the engine stepped last";
+    EXPECT_EQ(Time::FrameCount(), 1);
 }
 
 }  // namespace

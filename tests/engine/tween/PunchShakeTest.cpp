@@ -41,7 +41,7 @@ void PrintTo(const PunchCase& c, std::ostream* out) {
     *out << "elasticity " << c.elasticity;
 }
 
-class PunchTest : public PunchShakeTest, public testing::WithParamInterface<PunchCase> {};
+class PunchTest : public PunchShakeTest, public ::testing::WithParamInterface<PunchCase> {};
 
 TEST_P(PunchTest, KicksTowardsThePunchWobblesAndComesBackToTheStart) {
     const Vector3 start = value;
@@ -67,8 +67,8 @@ TEST_P(PunchTest, KicksTowardsThePunchWobblesAndComesBackToTheStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elasticity, PunchTest,
-                         testing::Values(PunchCase{1.0f, true}, PunchCase{0.0f, false}),
-                         [](const testing::TestParamInfo<PunchCase>& info) {
+                         ::testing::Values(PunchCase{1.0f, true}, PunchCase{0.0f, false}),
+                         [](const ::testing::TestParamInfo<PunchCase>& info) {
                              return info.param.elasticity > 0.0f ? "Elastic" : "Stiff";
                          });
 
@@ -132,9 +132,9 @@ TEST_F(PunchShakeTest, ShakeIsTheSameForTheSameSeed) {
 }
 
 TEST_F(PunchShakeTest, ShakesWithoutASeedRepeatForTheSameEngineSeed) {
-    auto run = [](uint64_t engineSeed) {
+    auto run = [this](uint64_t engineSeed) {
         TweenEngine engine;
-        TweenEngine::SetCurrent(&engine);
+        ServiceRegistration registration = activeWorld.Get().GetServices().Provide(engine);
         engine.SetRandomSeed(engineSeed);
         auto first = ShakeTrail(engine, std::nullopt);
         auto second = ShakeTrail(engine, std::nullopt);
@@ -143,7 +143,7 @@ TEST_F(PunchShakeTest, ShakesWithoutASeedRepeatForTheSameEngineSeed) {
     auto once = run(5u);
     auto again = run(5u);
     auto other = run(6u);
-    TweenEngine::SetCurrent(&tweens);
+    activeWorld.Serve(tweens);
     EXPECT_EQ(once, again);
     EXPECT_NE(once[0], once[1]);  // each shake draws its own seed
     EXPECT_NE(once, other);

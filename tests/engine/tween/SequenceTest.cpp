@@ -282,7 +282,7 @@ void PrintTo(const DelayedCallCase& c, std::ostream* out) {
     *out << (c.ignoreTimeScale ? "real time" : "game time");
 }
 
-class DelayedCallTest : public SequenceTest, public testing::WithParamInterface<DelayedCallCase> {};
+class DelayedCallTest : public SequenceTest, public ::testing::WithParamInterface<DelayedCallCase> {};
 
 // Game time runs twice as fast as real time.
 TEST_P(DelayedCallTest, RunsOnceItsClockReachesTheDelay) {
@@ -297,8 +297,8 @@ TEST_P(DelayedCallTest, RunsOnceItsClockReachesTheDelay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndRealTime, DelayedCallTest,
-                         testing::Values(DelayedCallCase{false, 2}, DelayedCallCase{true, 4}),
-                         [](const testing::TestParamInfo<DelayedCallCase>& info) {
+                         ::testing::Values(DelayedCallCase{false, 2}, DelayedCallCase{true, 4}),
+                         [](const ::testing::TestParamInfo<DelayedCallCase>& info) {
                              return info.param.ignoreTimeScale ? "RealTime" : "GameTime";
                          });
 

@@ -54,7 +54,8 @@ void PrintTo(const ShortcutCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TransformShortcutTest : public TransformTweensTest, public testing::WithParamInterface<ShortcutCase> {};
+class TransformShortcutTest : public TransformTweensTest,
+                              public ::testing::WithParamInterface<ShortcutCase> {};
 
 TEST_P(TransformShortcutTest, ReachesItsEndValue) {
     TweenHandle tween = GetParam().start(transform);
@@ -65,74 +66,72 @@ TEST_P(TransformShortcutTest, ReachesItsEndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Shortcuts, TransformShortcutTest,
-    testing::Values(ShortcutCase{"MoveLocal",
-                                 [](Transform& t) {
-                                     return MoveLocal(t, {4.0f, 5.0f, 6.0f}, 0.5f);
-                                 },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalPosition(), {4.0f, 5.0f, 6.0f});
-                                 }},
-                    ShortcutCase{"MoveLocalX", [](Transform& t) { return MoveLocalX(t, 7.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalPosition(), {7.0f, 2.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"MoveLocalY", [](Transform& t) { return MoveLocalY(t, 7.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalPosition(), {1.0f, 7.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"MoveLocalZ", [](Transform& t) { return MoveLocalZ(t, 7.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalPosition(), {1.0f, 2.0f, 7.0f});
-                                 }},
-                    ShortcutCase{"Move",
-                                 [](Transform& t) {
-                                     return Move(t, {4.0f, 5.0f, 6.0f}, 0.5f);
-                                 },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetPosition(), {4.0f, 5.0f, 6.0f});
-                                 }},
-                    ShortcutCase{"MoveX", [](Transform& t) { return MoveX(t, 0.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetPosition(), {0.0f, 2.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"MoveY", [](Transform& t) { return MoveY(t, 0.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetPosition(), {11.0f, 0.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"MoveZ", [](Transform& t) { return MoveZ(t, 0.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetPosition(), {11.0f, 2.0f, 0.0f});
-                                 }},
-                    ShortcutCase{"ScaleVector",
-                                 [](Transform& t) {
-                                     return Scale(t, Vector3{2.0f, 2.0f, 2.0f}, 0.5f);
-                                 },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalScale(), {2.0f, 2.0f, 2.0f});
-                                 }},
-                    ShortcutCase{"ScaleUniform", [](Transform& t) { return Scale(t, 0.0f, 0.5f); },
-                                 [](const Transform& t) { ExpectNear(t.GetLocalScale(), Vector3::Zero()); }},
-                    ShortcutCase{"ScaleX", [](Transform& t) { return ScaleX(t, 5.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalScale(), {5.0f, 2.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"ScaleY", [](Transform& t) { return ScaleY(t, 5.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalScale(), {1.0f, 5.0f, 3.0f});
-                                 }},
-                    ShortcutCase{"ScaleZ", [](Transform& t) { return ScaleZ(t, 5.0f, 0.5f); },
-                                 [](const Transform& t) {
-                                     ExpectNear(t.GetLocalScale(), {1.0f, 2.0f, 5.0f});
-                                 }},
-                    ShortcutCase{"RotateLocal",
-                                 [](Transform& t) {
-                                     return RotateLocal(t, Quaternion::Euler(90.0f, 0.0f, 0.0f), 0.5f);
-                                 },
-                                 [](const Transform& t) {
-                                     ExpectSameRotation(t.GetLocalRotation(),
-                                                        Quaternion::Euler(90.0f, 0.0f, 0.0f));
-                                 }}),
-    [](const testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
+    ::testing::Values(
+        ShortcutCase{"MoveLocal",
+                     [](Transform& t) {
+                         return MoveLocal(t, {4.0f, 5.0f, 6.0f}, 0.5f);
+                     },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalPosition(), {4.0f, 5.0f, 6.0f});
+                     }},
+        ShortcutCase{"MoveLocalX", [](Transform& t) { return MoveLocalX(t, 7.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalPosition(), {7.0f, 2.0f, 3.0f});
+                     }},
+        ShortcutCase{"MoveLocalY", [](Transform& t) { return MoveLocalY(t, 7.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalPosition(), {1.0f, 7.0f, 3.0f});
+                     }},
+        ShortcutCase{"MoveLocalZ", [](Transform& t) { return MoveLocalZ(t, 7.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalPosition(), {1.0f, 2.0f, 7.0f});
+                     }},
+        ShortcutCase{"Move",
+                     [](Transform& t) {
+                         return Move(t, {4.0f, 5.0f, 6.0f}, 0.5f);
+                     },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetPosition(), {4.0f, 5.0f, 6.0f});
+                     }},
+        ShortcutCase{"MoveX", [](Transform& t) { return MoveX(t, 0.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetPosition(), {0.0f, 2.0f, 3.0f});
+                     }},
+        ShortcutCase{"MoveY", [](Transform& t) { return MoveY(t, 0.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetPosition(), {11.0f, 0.0f, 3.0f});
+                     }},
+        ShortcutCase{"MoveZ", [](Transform& t) { return MoveZ(t, 0.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetPosition(), {11.0f, 2.0f, 0.0f});
+                     }},
+        ShortcutCase{"ScaleVector",
+                     [](Transform& t) {
+                         return Scale(t, Vector3{2.0f, 2.0f, 2.0f}, 0.5f);
+                     },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalScale(), {2.0f, 2.0f, 2.0f});
+                     }},
+        ShortcutCase{"ScaleUniform", [](Transform& t) { return Scale(t, 0.0f, 0.5f); },
+                     [](const Transform& t) { ExpectNear(t.GetLocalScale(), Vector3::Zero()); }},
+        ShortcutCase{"ScaleX", [](Transform& t) { return ScaleX(t, 5.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalScale(), {5.0f, 2.0f, 3.0f});
+                     }},
+        ShortcutCase{"ScaleY", [](Transform& t) { return ScaleY(t, 5.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalScale(), {1.0f, 5.0f, 3.0f});
+                     }},
+        ShortcutCase{"ScaleZ", [](Transform& t) { return ScaleZ(t, 5.0f, 0.5f); },
+                     [](const Transform& t) {
+                         ExpectNear(t.GetLocalScale(), {1.0f, 2.0f, 5.0f});
+                     }},
+        ShortcutCase{"RotateLocal",
+                     [](Transform& t) { return RotateLocal(t, Quaternion::Euler(90.0f, 0.0f, 0.0f), 0.5f); },
+                     [](const Transform& t) {
+                         ExpectSameRotation(t.GetLocalRotation(), Quaternion::Euler(90.0f, 0.0f, 0.0f));
+                     }}),
+    [](const ::testing::TestParamInfo<ShortcutCase>& info) { return info.param.name; });
 
 struct ComeBackCase {
     std::string name;
@@ -143,7 +142,8 @@ void PrintTo(const ComeBackCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TransformComeBackTest : public TransformTweensTest, public testing::WithParamInterface<ComeBackCase> {};
+class TransformComeBackTest : public TransformTweensTest,
+                              public ::testing::WithParamInterface<ComeBackCase> {};
 
 TEST_P(TransformComeBackTest, MovesTheTransformAndLeavesItAsItWas) {
     const Vector3 position = transform.GetLocalPosition();
@@ -164,31 +164,31 @@ TEST_P(TransformComeBackTest, MovesTheTransformAndLeavesItAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     PunchesAndShakes, TransformComeBackTest,
-    testing::Values(ComeBackCase{"PunchPosition",
-                                 [](Transform& t) {
-                                     return PunchPosition(t, {0.0f, 1.0f, 0.0f}, 0.5f);
-                                 }},
-                    ComeBackCase{"PunchScale",
-                                 [](Transform& t) {
-                                     return PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.5f, 6, 0.5f);
-                                 }},
-                    ComeBackCase{"PunchRotation",
-                                 [](Transform& t) {
-                                     return PunchRotation(t, {0.0f, 0.0f, 20.0f}, 0.5f);
-                                 }},
-                    ComeBackCase{"ShakePosition",
-                                 [](Transform& t) {
-                                     return ShakePosition(t, 0.5f, {1.0f, 0.0f, 1.0f});
-                                 }},
-                    ComeBackCase{"ShakeScale",
-                                 [](Transform& t) {
-                                     return ShakeScale(t, 0.5f, {0.2f, 0.2f, 0.2f}, 5);
-                                 }},
-                    ComeBackCase{"ShakeRotation",
-                                 [](Transform& t) {
-                                     return ShakeRotation(t, 0.5f, {0.0f, 15.0f, 0.0f}, 10, 45.0f, false);
-                                 }}),
-    [](const testing::TestParamInfo<ComeBackCase>& info) { return info.param.name; });
+    ::testing::Values(ComeBackCase{"PunchPosition",
+                                   [](Transform& t) {
+                                       return PunchPosition(t, {0.0f, 1.0f, 0.0f}, 0.5f);
+                                   }},
+                      ComeBackCase{"PunchScale",
+                                   [](Transform& t) {
+                                       return PunchScale(t, {0.3f, 0.3f, 0.3f}, 0.5f, 6, 0.5f);
+                                   }},
+                      ComeBackCase{"PunchRotation",
+                                   [](Transform& t) {
+                                       return PunchRotation(t, {0.0f, 0.0f, 20.0f}, 0.5f);
+                                   }},
+                      ComeBackCase{"ShakePosition",
+                                   [](Transform& t) {
+                                       return ShakePosition(t, 0.5f, {1.0f, 0.0f, 1.0f});
+                                   }},
+                      ComeBackCase{"ShakeScale",
+                                   [](Transform& t) {
+                                       return ShakeScale(t, 0.5f, {0.2f, 0.2f, 0.2f}, 5);
+                                   }},
+                      ComeBackCase{"ShakeRotation",
+                                   [](Transform& t) {
+                                       return ShakeRotation(t, 0.5f, {0.0f, 15.0f, 0.0f}, 10, 45.0f, false);
+                                   }}),
+    [](const ::testing::TestParamInfo<ComeBackCase>& info) { return info.param.name; });
 
 TEST_F(TransformTweensTest, TweensOfDifferentAxesPlayTogether) {
     MoveLocalX(transform, 5.0f, 0.5f);

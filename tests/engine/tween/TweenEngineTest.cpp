@@ -73,7 +73,7 @@ void PrintTo(const TimeScaleCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TweenTimeScaleTest : public TweenEngineTest, public testing::WithParamInterface<TimeScaleCase> {};
+class TweenTimeScaleTest : public TweenEngineTest, public ::testing::WithParamInterface<TimeScaleCase> {};
 
 // Double speed, once from the global time scale and once from a clock running at twice real time: 0.5 s
 // a frame for tweens that follow the time scale, 0.25 s for those that ignore it.
@@ -88,11 +88,11 @@ TEST_P(TweenTimeScaleTest, FollowsTheGlobalScaleAndTheClockUnlessToldToIgnoreThe
 }
 
 INSTANTIATE_TEST_SUITE_P(GameAndRealTime, TweenTimeScaleTest,
-                         testing::Values(TimeScaleCase{"GameTimeOnAFastClock", false, 0.5f, 1.0f, 2.5f},
+                         ::testing::Values(TimeScaleCase{"GameTimeOnAFastClock", false, 0.5f, 1.0f, 2.5f},
                                          TimeScaleCase{"RealTimeOnAFastClock", true, 0.5f, 1.0f, 1.25f},
                                          TimeScaleCase{"GameTimeAtGlobalScale2", false, 0.25f, 2.0f, 2.5f},
                                          TimeScaleCase{"RealTimeAtGlobalScale2", true, 0.25f, 2.0f, 1.25f}),
-                         [](const testing::TestParamInfo<TimeScaleCase>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<TimeScaleCase>& info) { return info.param.name; });
 
 TEST_F(TweenEngineTest, OwnTimeScaleMultipliesTheFrameTime) {
     Probe probe;
@@ -129,7 +129,7 @@ void PrintTo(const LoopCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class TweenLoopTest : public TweenEngineTest, public testing::WithParamInterface<LoopCase> {};
+class TweenLoopTest : public TweenEngineTest, public ::testing::WithParamInterface<LoopCase> {};
 
 TEST_P(TweenLoopTest, PlaysEachLoopFromTheRightEnd) {
     const LoopCase& c = GetParam();
@@ -147,14 +147,14 @@ TEST_P(TweenLoopTest, PlaysEachLoopFromTheRightEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loops, TweenLoopTest,
-    testing::Values(
+    ::testing::Values(
         LoopCase{
             "restart", 2, LoopType::Restart, {0.5f, 0.5f, 0.25f, 0.75f}, {5.0f, 0.0f, 2.5f, 10.0f}, false},
         LoopCase{"yoyo", 2, LoopType::Yoyo, {0.5f, 0.5f, 0.25f, 0.75f}, {5.0f, 10.0f, 7.5f, 0.0f}, false},
         LoopCase{"yoyo three", 3, LoopType::Yoyo, {1.5f, 1.25f, 0.25f}, {5.0f, 7.5f, 10.0f}, false},
         LoopCase{"forever", -1, LoopType::Restart, {10.25f, 0.5f}, {2.5f, 7.5f}, true},
         LoopCase{"one big frame", 3, LoopType::Restart, {100.0f}, {10.0f}, false}),
-    [](const testing::TestParamInfo<LoopCase>& info) {
+    [](const ::testing::TestParamInfo<LoopCase>& info) {
         std::string name = info.param.name;
         for (char& ch : name) {
             if (ch == ' ')
@@ -173,7 +173,7 @@ void PrintTo(const KillCase& c, std::ostream* out) {
     *out << (c.complete ? "completing" : "without completing");
 }
 
-class TweenKillTest : public TweenEngineTest, public testing::WithParamInterface<KillCase> {};
+class TweenKillTest : public TweenEngineTest, public ::testing::WithParamInterface<KillCase> {};
 
 TEST_P(TweenKillTest, EndsAtOnceAndCompletesOnlyWhenAsked) {
     Probe probe;
@@ -198,8 +198,8 @@ TEST_P(TweenKillTest, EndsAtOnceAndCompletesOnlyWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutCompletion, TweenKillTest,
-                         testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 1}),
-                         [](const testing::TestParamInfo<KillCase>& info) {
+                         ::testing::Values(KillCase{false, 5.0f, 0}, KillCase{true, 10.0f, 1}),
+                         [](const ::testing::TestParamInfo<KillCase>& info) {
                              return info.param.complete ? "Completing" : "WithoutCompleting";
                          });
 
@@ -366,27 +366,27 @@ TEST_F(TweenEngineTest, HandlesStaySafeAfterTheTweenIsGone) {
     empty.Complete();
 }
 
-TEST_F(TweenEngineTest, WithoutACurrentEngineNothingPlays) {
-    TweenEngine::SetCurrent(nullptr);
+TEST_F(TweenEngineTest, WithoutAnActiveEngineNothingPlays) {
+    ActiveWorld::Set(nullptr);
     Probe probe;
     TweenHandle tween = probe.To(10.0f, 1.0f);
     EXPECT_FALSE(tween.IsActive());
-    TweenEngine::SetCurrent(&tweens);
+    ActiveWorld::Set(&activeWorld.Get());
     Frame(0.0f);
     Frame(1.0f);
     EXPECT_TRUE(probe.writes.empty());
 }
 
-TEST_F(TweenEngineTest, DestroyedEngineIsNoLongerCurrentAndItsHandlesGoInactive) {
+TEST_F(TweenEngineTest, DestroyedEngineIsNoLongerRegisteredAndItsHandlesGoInactive) {
     TweenHandle tween;
     {
         TweenEngine local;
-        TweenEngine::SetCurrent(&local);
+        ServiceRegistration registration = activeWorld.Get().GetServices().Provide(local);
         Probe probe;
         tween = probe.To(1.0f, 1.0f);
         EXPECT_TRUE(tween.IsActive());
     }
-    EXPECT_EQ(TweenEngine::Current(), nullptr);
+    EXPECT_EQ(activeWorld.Get().GetServices().Find<TweenEngine>(), nullptr);
     EXPECT_FALSE(tween.IsActive());
 }
 

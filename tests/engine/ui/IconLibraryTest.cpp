@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/World.h"
 #include "engine/platform/LogCapture.h"
 #include "engine/ui/IconArt.h"
 #include "engine/ui/IconAtlasCheck.h"
@@ -28,6 +29,8 @@ class IconLibraryFixture : public ::testing::Test {
 protected:
     render::TextureStore store;
     IconLibrary library{store};
+    World world;
+    ServiceRegistration registration = world.GetServices().Provide(library);
 };
 
 TEST_F(IconLibraryFixture, EveryInterfaceIconHasItsOwnPaintedCell) {
@@ -86,9 +89,9 @@ TEST_F(IconLibraryFixture, AnIconThatCannotBePaintedOrPlacedIsRefusedWithALogLin
 
 TEST_F(IconLibraryFixture, UnknownNamesShowThePlaceholderAndLogOnce) {
     LogCapture log;
-    Sprite sprite = IconLibrary::Get("dragon");
+    Sprite sprite = IconLibrary::Get(world, "dragon");
     EXPECT_EQ(sprite, library.Placeholder());
-    IconLibrary::Get("dragon");
+    IconLibrary::Get(world, "dragon");
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "dragon"));
     Rgba checker = PixelAt(store, sprite, {0.1f, 0.1f});
@@ -97,9 +100,10 @@ TEST_F(IconLibraryFixture, UnknownNamesShowThePlaceholderAndLogOnce) {
     EXPECT_EQ(checker.b, 255);
 }
 
-TEST(IconLibraryCurrent, GetWithoutALibraryGivesAFlatSpriteAndAnError) {
+TEST(IconLibraryOfAWorld, GetWithoutALibraryGivesAFlatSpriteAndAnError) {
+    World world;
     LogCapture log;
-    EXPECT_FALSE(IconLibrary::Get("money").IsSet());
+    EXPECT_FALSE(IconLibrary::Get(world, "money").IsSet());
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 }
 

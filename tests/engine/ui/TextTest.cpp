@@ -16,9 +16,8 @@ protected:
         font = render::Font::Default();
         if (font == nullptr)
             GTEST_SKIP() << "no font file (install fonts-dejavu-core)";
-        render::TextureStore::SetCurrent(&store);
+        storeRegistration = scene.world().GetServices().Provide(store);
     }
-    void TearDown() override { render::TextureStore::SetCurrent(nullptr); }
 
     Text& Label(const std::string& content, const Rect& rect) {
         Text& text = scene.Element("label", rect).AddComponent<Text>();
@@ -41,6 +40,7 @@ protected:
 
     UiTestScene scene;
     render::TextureStore store;
+    ServiceRegistration storeRegistration;
     render::Font* font = nullptr;
 };
 
@@ -111,9 +111,9 @@ TEST_F(TextFixture, CaretPositionsFollowTheCharacters) {
 TEST(TextWithoutFont, DrawsNothingAndMeasuresZero) {
     render::Font::SetDefaultSearchPaths({"/nonexistent/NoSuchFont.ttf"});
     render::TextureStore store;
-    render::TextureStore::SetCurrent(&store);
     {
         UiTestScene scene;
+        ServiceRegistration registration = scene.world().GetServices().Provide(store);
         Text& text = scene.Element("label", {0, 0, 100, 100}).AddComponent<Text>();
         text.SetText("Gold");
         render::OverlayDrawList list;
@@ -121,7 +121,6 @@ TEST(TextWithoutFont, DrawsNothingAndMeasuresZero) {
         EXPECT_TRUE(list.Empty());
         EXPECT_EQ(text.GetPreferredSize(), Vector2{});
     }
-    render::TextureStore::SetCurrent(nullptr);
     render::Font::SetDefaultSearchPaths(render::Font::StandardSearchPaths());
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Screen.h"
 #include "engine/ui/UiObjectFactory.h"
 #include "engine/ui/UiSystem.h"
 
@@ -23,7 +22,6 @@ public:
         canvas = &CreateCanvas(engine.GetWorld(), "canvas");
         canvas->SetScaleMode(CanvasScaleMode::ConstantPixelSize);
     }
-    ~UiTestScene() { Screen::SetSize(Screen::kDefaultSize); }
 
     World& world() { return engine.GetWorld(); }
     SceneObject& root() { return canvas->GetObject(); }

@@ -19,8 +19,7 @@ class Canvas;
 // Runs the interface of a world for the frontend. Each frame, after the input snapshot is taken:
 // ProcessInput (layout, then pointer and keyboard routing); before rendering: BuildDrawList (world-space
 // canvases projected with the main camera, layout, then every active root canvas in draw order, each in
-// hierarchy order).
-// It and its event system are registered in the world's services while they live.
+// hierarchy order). It and its event system are registered in the world's services while they live.
 class UiSystem {
 public:
     explicit UiSystem(World& world);

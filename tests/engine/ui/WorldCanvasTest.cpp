@@ -304,9 +304,10 @@ TEST(WorldCanvas, HeadlessFramesPlaceSignsWithImagesAndText) {
     if (render::Font::Default() == nullptr)
         GTEST_SKIP() << "no font file (install fonts-dejavu-core)";
     render::TextureStore store;
-    render::TextureStore::SetCurrent(&store);
-    signs.scene.ui.BuildDrawList(list);
-    render::TextureStore::SetCurrent(nullptr);
+    {
+        ServiceRegistration served = signs.scene.world().GetServices().Provide(store);
+        signs.scene.ui.BuildDrawList(list);
+    }
     ASSERT_EQ(list.Vertices().size(), 4u * 4u) << "the board and three glyphs";
     const Corners board = Quad(list, 0);
     for (size_t quad = 1; quad < 4; ++quad) {

@@ -79,7 +79,7 @@ void IdleManager::Update() {
 
 // The two places the game speed reaches by itself; a Part that scales a speed or timer of its own goes
 // through ScaledTime or ScaledDelay instead, never through both.
-void IdleManager::ApplyGameSpeed(float speed) {
+void IdleManager::ApplyGameSpeed(float speed) const {
     engine::Services& services = GetWorld().GetServices();
     if (auto* tweens = services.Find<engine::TweenEngine>())
         tweens->SetTimeScale(speed);

@@ -132,7 +132,7 @@ protected:
 private:
     void Register();
     void Unregister();
-    static void ApplyGameSpeed(float speed);
+    void ApplyGameSpeed(float speed) const;
     void StartNewGameWhereNothingWasLoaded();
     void MarkSaveDirty();
 

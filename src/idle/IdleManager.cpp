@@ -58,10 +58,9 @@ void IdleManager::Start() {
             "[IdleManager] no save manager: the game's progress is neither loaded nor saved");
     }
     StartNewGameWhereNothingWasLoaded();
+    // A lock restored here is no new level: onLevelUp stays quiet (its listeners would show, pay or
+    // report the level again), and what shows the lock reads IsLevelLocked() when it starts.
     Validate();
-    // A level reached before the last quit still waits for the player: show the level-up button again.
-    if (levelLocked_)
-        onLevelUp.Invoke();
 }
 
 // Without a save entry (no saved entity above the manager, or no save manager) the load never reaches

@@ -25,7 +25,8 @@ namespace IdleFramework {
 // Level-up handshake: reaching a level's XP locks the level (IsLevelLocked), zeroes the XP and raises
 // onLevelUp, which shows the level-up button; no XP is gained while locked; LevelUp(), called when the
 // player closes the level-up popup, raises the level and unlocks. A lock still waiting at quit is saved
-// and raised again after the next load, so the button comes back.
+// and restored by the next load without raising onLevelUp again: what shows the lock (the level-up
+// button) reads IsLevelLocked() when it starts.
 //
 // One manager per scene: the first one created registers as Instance; a later one destroys its own scene
 // object. Its hooks run before every other component's, so its load comes first before the first frame.

@@ -10,8 +10,8 @@ namespace crownfield {
 class LevelUpPopup : public PopupController<LevelUpPopup> {
 public:
     // Raised when the closing confirms a locked level, just before the level rises. The level binds the
-    // level reward here rather than to the idle manager's onLevelUp, which is raised again after a load
-    // that restored a lock and would pay the same level twice.
+    // level reward here, to the confirmation, so a level reached before a quit and confirmed after the
+    // restart is paid once, when it is confirmed.
     engine::Event<> onLevelConfirmed;
 
 protected:

@@ -88,8 +88,8 @@ TEST(SaveAndLoad, TheAutoSaveCollectsAChange) {
     EXPECT_FLOAT_EQ(entry->GetValue("money_amount", 0.0f), 42.0f);
 }
 
-// A level reached but not confirmed before quitting is still waiting after the restart, and the
-// level-up button (a listener of onLevelUp) is shown again.
+// A level reached but not confirmed before quitting is still waiting after the restart, without
+// onLevelUp raised again: its listeners would take the restored lock for a new level.
 TEST(SaveAndLoad, ALevelWaitingForConfirmationSurvivesARestart) {
     ScopedDataFolder data;
     {
@@ -101,7 +101,7 @@ TEST(SaveAndLoad, ALevelWaitingForConfirmationSurvivesARestart) {
     Session second;
     IdleManager& manager = *second.economy.manager;
     EXPECT_TRUE(manager.IsLevelLocked());
-    EXPECT_EQ(second.levelUpsRaised, 1);
+    EXPECT_EQ(second.levelUpsRaised, 0);
     EXPECT_EQ(manager.CurrentLevel(), 0);
     EXPECT_FLOAT_EQ(manager.CurrentXp(), 0.0f);
     manager.AddXp(5.0f);

@@ -42,14 +42,12 @@ void ProgressCircleController::Redraw() {
         ScaleRingTo(*ring, active_ ? 1.0f : 0.0f);
 }
 
-// Zones redraw every frame while they run; a tween restarted each frame would never get anywhere, so a
-// running tween towards the same scale is left to finish.
+// Every redraw starts a new tween from where the ring is. Zones redraw every frame while they run, so
+// the tween starts at once and moves in the frame it was made; otherwise each one would be replaced
+// before its first step took any time and the ring would never move.
 void ProgressCircleController::ScaleRingTo(engine::SceneObject& ring, float scale) {
-    if (scaleTween_.IsActive() && scaleTarget_ == scale)
-        return;
     scaleTween_.Kill();
-    scaleTarget_ = scale;
-    scaleTween_ = engine::Scale(ring.GetTransform(), scale, SCALE_SECONDS);
+    scaleTween_ = engine::Scale(ring.GetTransform(), scale, SCALE_SECONDS).StartNow();
 }
 
 }  // namespace crownfield

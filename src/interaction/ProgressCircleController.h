@@ -53,7 +53,6 @@ private:
     engine::Handle<engine::SceneObject> ring_;
     engine::Handle<ProgressDisc> fill_;
     engine::TweenHandle scaleTween_;
-    float scaleTarget_ = 0.0f;
 };
 
 }  // namespace crownfield

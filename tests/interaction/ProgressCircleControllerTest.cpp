@@ -78,14 +78,22 @@ TEST_F(ProgressCircleControllerTest, TheRingScalesInWhileActiveAndOutAfterwards)
     EXPECT_FLOAT_EQ(RingScale(), 0.0f);
 }
 
+// Every redraw starts a new scale tween from where the ring is. A zone that sets the progress every
+// frame restarts it every frame: the ring still grows each frame, has not arrived when a single tween
+// would have, and gets there with the last tween once the redraws stop.
 TEST_F(ProgressCircleControllerTest, TheRingStillScalesInWhenAZoneSetsTheProgressEveryFrame) {
     ProgressCircleController& circle = MakeCircle();
+    float previous = RingScale();
     for (int frame = 0; frame < 30; ++frame) {
         circle.SetProgress(frame / 30.0f, true);
         engine.Step(kFrame);
+        EXPECT_GT(RingScale(), previous) << "frame " << frame;
+        previous = RingScale();
     }
-    EXPECT_FLOAT_EQ(RingScale(), 1.0f);
+    EXPECT_LT(RingScale(), 1.0f) << "each redraw started the tween over";
     EXPECT_NEAR(fill->EndAngle(), 360.0f - 29.0f / 30.0f * 360.0f, 1e-3f);
+    Seconds(ProgressCircleController::SCALE_SECONDS);
+    EXPECT_FLOAT_EQ(RingScale(), 1.0f);
 }
 
 TEST_F(ProgressCircleControllerTest, AChangeIsDrawnInTheNextFrameOnly) {

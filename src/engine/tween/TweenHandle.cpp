@@ -46,6 +46,13 @@ TweenHandle& TweenHandle::Modify(Edit edit) {
     return *this;
 }
 
+TweenHandle& TweenHandle::StartNow() {
+    return Modify([](TweenBase& tween) {
+        if (!tween.IsNested() && !tween.HasStepped())
+            tween.Step(0.0f, 0.0f);
+    });
+}
+
 TweenHandle& TweenHandle::SetDuration(float seconds) {
     return Modify([seconds](TweenBase& tween) { tween.SetDuration(seconds); });
 }

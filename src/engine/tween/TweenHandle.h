@@ -35,6 +35,11 @@ public:
     void Complete() { Kill(true); }
     void Pause();
     void Play();
+    // Takes the tween's first step now instead of in the next engine update: it captures and applies
+    // its start values at once, so that update already advances it by the frame's time. For a tween
+    // restarted every frame, which would otherwise never leave its start value. Comes after the timing
+    // settings; a delayed tween only begins its delay. Does nothing to a tween inside a sequence.
+    TweenHandle& StartNow();
 
     TweenHandle& SetDuration(float seconds);
     TweenHandle& SetDelay(float seconds);

@@ -53,6 +53,32 @@ TEST_F(TweenEngineTest, FirstStepAppliesTheStartValueThenTimeAdvancesItToTheEnd)
     EXPECT_EQ(probe.writes.size(), 4u);
 }
 
+// Started at once, a tween's first update already plays the frame's time, so a tween made anew every
+// frame from where the value is still moves; without it such a tween never leaves its start.
+TEST_F(TweenEngineTest, ATweenStartedNowMovesInItsFirstUpdate) {
+    Probe restartedNow;
+    Probe restarted;
+    TweenHandle now;
+    TweenHandle later;
+    for (int frame = 0; frame < 3; ++frame) {
+        now.Kill();
+        later.Kill();
+        now = restartedNow.To(10.0f, 1.0f).StartNow();
+        later = restarted.To(10.0f, 1.0f);
+        Frame(0.25f);
+    }
+    EXPECT_FLOAT_EQ(restartedNow.value, 10.0f - 10.0f * 0.75f * 0.75f * 0.75f);
+    EXPECT_EQ(restarted.value, 0.0f);
+
+    Probe delayed;
+    TweenHandle waiting = delayed.To(10.0f, 1.0f).SetDelay(0.5f).StartNow();
+    Frame(0.25f);
+    EXPECT_TRUE(delayed.writes.empty()) << "a delayed tween only begins its delay";
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(delayed.value, 2.5f);
+    EXPECT_FLOAT_EQ(waiting.Elapsed(), 0.25f);
+}
+
 TEST_F(TweenEngineTest, WithoutAnEaseTheProjectDefaultShapesTheCurve) {
     float value = 0.0f;
     Tween::To([&] { return value; }, [&](float v) { value = v; }, 10.0f, 1.0f);

@@ -4,8 +4,9 @@ namespace crownfield {
 
 class InteractionTrigger;
 
-// Says whether the hero may use zones right now (false while it is dead). Implemented by a component on
-// the hero's object; zones find it through the game manager's hero and ask it while the hero stays.
+// Says whether the hero may use zones right now (false while it is dead). The hero's controller
+// implements it; zones find it among the components of the game manager's hero and ask it while the
+// hero stays.
 class IInteractionGate {
 public:
     virtual ~IInteractionGate() = default;

@@ -67,14 +67,10 @@ engine::Routine InteractionTrigger::CheckPresence() {
     OnBlur();
 }
 
+// Without a hero, or with a hero that has no gate, nothing stops the zone.
 bool InteractionTrigger::HeroCanInteract() const {
     const GameManager* manager = GameManager::Instance();
-    const engine::Component* hero = manager != nullptr ? manager->Player<engine::Component>() : nullptr;
-    if (hero == nullptr)
-        return true;
-    const auto* gate = dynamic_cast<const IInteractionGate*>(hero);
-    if (gate == nullptr)
-        gate = hero->GetObject().GetComponent<IInteractionGate>();
+    const IInteractionGate* gate = manager != nullptr ? manager->Player<IInteractionGate>() : nullptr;
     return gate == nullptr || gate->CanInteract(*this);
 }
 

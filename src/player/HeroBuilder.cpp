@@ -31,7 +31,6 @@
 #include "player/OreCollectorController.h"
 #include "player/PlayerAnimationEvents.h"
 #include "player/PlayerController.h"
-#include "player/PlayerInteractionGate.h"
 #include "player/TapToFastForward.h"
 #include "player/TouchJoystick.h"
 #include "ui/HeadsUpBuilder.h"
@@ -255,7 +254,6 @@ BuildStep HeroBuilder::Read(LevelNode& entry) const {
         health.SetHealth(settings.health);
         auto& player = hero.AddComponent<PlayerController>();
         player.walkSpeed = settings.walkSpeed;
-        hero.AddComponent<PlayerInteractionGate>();
         hero.AddComponent<TapToFastForward>();
 
         engine::SceneObject& character = context.CreateChild("Character", hero);

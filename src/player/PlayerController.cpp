@@ -3,6 +3,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
+#include "engine/routines/RoutineScheduler.h"
 #include "engine/routines/StartRoutine.h"
 #include "engine/routines/TimeWaits.h"
 #include "engine/tween/TweenHandle.h"
@@ -55,7 +56,7 @@ IdleFramework::ModifierController* PlayerController::CaptureSpeedModifier() cons
     return upgrade != nullptr ? upgrade->MainModifier() : nullptr;
 }
 
-bool PlayerController::CanInteract(const engine::Component* /*trigger*/) const {
+bool PlayerController::CanInteract() const {
     const DamageableCharacter* damageable = damageable_.Get();
     return damageable == nullptr || !damageable->IsDead();
 }
@@ -146,13 +147,25 @@ void PlayerController::ShowEffect(const engine::Handle<engine::SceneObject>& eff
         GetWorld().Instantiate(*effect, &GetObject()).SetActive(true);
 }
 
+// One sequence at a time. The health is whole again from the fade-in on, so a second killing hit can
+// land before the first sequence ends; that sequence would then hand control back to a dead hero. The
+// new death starts over instead: the running sequence stops, its ragdoll (if still lying) goes.
 void PlayerController::Respawn() {
+    StopRespawn();
     respawn_ = engine::StartRoutine(*this, RespawnSequence());
+}
+
+void PlayerController::StopRespawn() {
+    if (engine::RoutineScheduler* scheduler = engine::RoutineScheduler::Current())
+        scheduler->Stop(respawn_);
+    if (engine::SceneObject* lying = ragdoll_.Get())
+        GetWorld().Destroy(*lying);
+    ragdoll_.Reset();
 }
 
 engine::Routine PlayerController::RespawnSequence() {
     SetControllable(false);
-    const engine::Handle<engine::SceneObject> ragdoll(LayDownRagdoll());
+    LayDownRagdoll();
     co_await engine::WaitForSeconds(RAGDOLL_SECONDS);
     // Each wait is made in a statement of its own: temporaries inside a co_await expression are not
     // reliably destroyed once by this compiler.
@@ -161,7 +174,7 @@ engine::Routine PlayerController::RespawnSequence() {
     if (DamageableCharacter* damageable = damageable_.Get())
         damageable->ResetHealth();
     Move(spawnPosition_);
-    StandUp(ragdoll.Get());
+    StandUp();
     const engine::RoutineHandle fadingIn = StartFade(false);
     co_await fadingIn;
     SetControllable(true);
@@ -174,23 +187,23 @@ engine::RoutineHandle PlayerController::StartFade(bool out) {
     return engine::StartRoutine(*fade, out ? fade->FadeOut(DEFAULT_FADE) : fade->FadeIn(DEFAULT_FADE));
 }
 
-engine::SceneObject* PlayerController::LayDownRagdoll() {
+void PlayerController::LayDownRagdoll() {
     engine::SceneObject* body = character_.Get();
-    engine::SceneObject* ragdoll = nullptr;
     if (const engine::SceneObject* ragdollTemplate = ragdollTemplate_.Get()) {
-        ragdoll = &GetWorld().Instantiate(*ragdollTemplate, &GetObject());
-        ragdoll->SetActive(true);
+        engine::SceneObject& ragdoll = GetWorld().Instantiate(*ragdollTemplate, &GetObject());
+        ragdoll.SetActive(true);
         if (body != nullptr)
-            ragdoll->GetTransform().SetRotation(body->GetTransform().GetRotation());
+            ragdoll.GetTransform().SetRotation(body->GetTransform().GetRotation());
+        ragdoll_ = &ragdoll;
     }
     if (body != nullptr)
         body->SetActive(false);
-    return ragdoll;
 }
 
-void PlayerController::StandUp(engine::SceneObject* ragdoll) {
-    if (ragdoll != nullptr)
+void PlayerController::StandUp() {
+    if (engine::SceneObject* ragdoll = ragdoll_.Get())
         GetWorld().Destroy(*ragdoll);
+    ragdoll_.Reset();
     if (engine::SceneObject* body = character_.Get())
         body->SetActive(true);
 }

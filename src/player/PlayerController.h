@@ -13,6 +13,7 @@
 #include "engine/routines/RoutineHandle.h"
 #include "idle/ModifierController.h"
 #include "idle/UpgradeController.h"
+#include "interaction/IInteractionGate.h"
 #include "military/DamageableCharacter.h"
 #include "player/CharacterMovement.h"
 #include "resources/CollectCurrencyEvent.h"
@@ -24,11 +25,11 @@ namespace crownfield {
 // walking-speed upgrade and the game speed, and feeds the hero's animator its speed parameters. It
 // switches the animation between its states, shows the hit and upgrade effects, plays the death and
 // respawn (ragdoll, fade out, back at the spawn point with full health, fade in), and credits the
-// collectibles that fly into the hero.
+// collectibles that fly into the hero. It is the gate zones ask whether the hero may interact.
 //
 // Sits on the hero's object beside a DamageableCharacter, a CharacterMovement, a CharacterMover and
 // a trigger volume on an object tagged "Player".
-class PlayerController : public engine::Component {
+class PlayerController : public engine::Component, public IInteractionGate {
 public:
     enum class State : int32_t {
         Idle = 0,
@@ -59,11 +60,12 @@ public:
     // The flag capture speed: the capture-speed upgrade's main modifier (nothing without one).
     IdleFramework::ModifierController* CaptureSpeedModifier() const;
     // Zones may interact with the hero while it is alive; which zone asks makes no difference.
-    bool CanInteract(const engine::Component* trigger = nullptr) const;
+    bool CanInteract() const;
+    bool CanInteract(const InteractionTrigger& /*trigger*/) const override { return CanInteract(); }
 
     // Teleports the hero with its mover switched off on the way, so nothing is collided with.
     void Move(const engine::Vector3& position);
-    // Starts the death-and-respawn sequence.
+    // Starts the death-and-respawn sequence; one already running is stopped and starts over.
     void Respawn();
     bool IsRespawning() const { return respawn_.IsRunning(); }
 
@@ -114,8 +116,10 @@ private:
     engine::Routine RespawnSequence();
     // The screen fading to its colour (out) or back (in); nothing runs without a camera fade.
     engine::RoutineHandle StartFade(bool out);
-    engine::SceneObject* LayDownRagdoll();
-    void StandUp(engine::SceneObject* ragdoll);
+    // Stops a running respawn sequence and takes away its ragdoll.
+    void StopRespawn();
+    void LayDownRagdoll();
+    void StandUp();
 
     bool controllable_ = true;
     State currentState_ = State::Idle;
@@ -132,6 +136,7 @@ private:
     engine::Handle<CharacterMovement> movement_;
     engine::Vector3 spawnPosition_{};
     engine::RoutineHandle respawn_;
+    engine::Handle<engine::SceneObject> ragdoll_;  // the copy lying there during a respawn
 };
 
 }  // namespace crownfield

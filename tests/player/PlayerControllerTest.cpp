@@ -8,10 +8,13 @@
 #include "HeroScene.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BlockerVolume.h"
+#include "game/GameManager.h"
 #include "game/HapticsBackend.h"
 #include "game/HapticsManager.h"
 #include "idle/UpgradeController.h"
 #include "idle/UpgradeModifierController.h"
+#include "interaction/InteractionController.h"
+#include "interaction/InteractionTrigger.h"
 
 namespace crownfield {
 namespace {
@@ -331,6 +334,60 @@ TEST_F(Death, HitsOnTheDeadHeroStartNoFurtherRespawn) {
     scene.StepSeconds(3.0f);
     EXPECT_GT(walked.x, 2.0f);
     EXPECT_GE(scene.HeroPosition().x, walked.x);
+}
+
+// The health is whole again while the screen fades back in, so the hero can be killed again then: the
+// sequence starts over, and the one it replaces never hands control to the dead hero.
+TEST_F(Death, ASecondDeathWhileFadingBackInStartsTheSequenceOver) {
+    scene.health->Damage(5);
+    scene.StepSeconds(2.4f);
+    ASSERT_EQ(scene.health->CurrentHealth(), 3) << "fading back in";
+    ASSERT_FALSE(scene.player->Controllable());
+
+    scene.health->Damage(5);
+    scene.StepSeconds(0.5f);
+    EXPECT_FALSE(scene.player->Controllable()) << "the first sequence would have ended by now";
+    EXPECT_EQ(ShownChildrenNamed(*scene.hero, "Ragdoll"), 1u);
+    EXPECT_FALSE(scene.body->IsActiveSelf());
+
+    scene.StepSeconds(2.5f);
+    EXPECT_TRUE(scene.player->Controllable());
+    EXPECT_EQ(scene.health->CurrentHealth(), 3);
+    EXPECT_FALSE(scene.player->IsRespawning());
+    EXPECT_EQ(ShownChildrenNamed(*scene.hero, "Ragdoll"), 0u);
+    EXPECT_TRUE(scene.body->IsActiveSelf());
+}
+
+// Restarting by hand while the ragdoll still lies there leaves one ragdoll, not two.
+TEST_F(Death, ARespawnStartedOverTakesAwayTheRagdollItReplaces) {
+    scene.health->Damage(5);
+    scene.StepSeconds(1.0f);
+    scene.player->Respawn();
+    scene.Step();
+    EXPECT_EQ(ShownChildrenNamed(*scene.hero, "Ragdoll"), 1u);
+    scene.StepSeconds(3.0f);
+    EXPECT_EQ(ShownChildrenNamed(*scene.hero, "Ragdoll"), 0u);
+    EXPECT_TRUE(scene.player->Controllable());
+}
+
+// The hero's controller is the gate zones ask: a hero built without any other component for it ends the
+// zone it dies in within the presence check's second.
+TEST_F(Death, TheZoneTheHeroDiesInEnds) {
+    scene.Object("GameManager").AddComponent<GameManager>().SetPlayer(scene.player);
+    engine::SceneObject& zone = scene.Object("Zone");
+    zone.GetTransform().SetPosition(scene.HeroPosition());
+    zone.AddComponent<engine::physics::SphereVolume>().SetRadius(0.5f);
+    auto& controller = zone.AddComponent<InteractionController>();
+    auto& trigger = zone.AddComponent<InteractionTrigger>();
+    trigger.SetController(&controller);
+    scene.Step(3);
+    ASSERT_TRUE(trigger.IsFocused());
+    ASSERT_EQ(controller.GetInteractionState(), InteractionState::Interacting);
+
+    scene.health->Damage(5);
+    scene.StepSeconds(1.1f);
+    EXPECT_FALSE(trigger.IsFocused());
+    EXPECT_EQ(controller.GetInteractionState(), InteractionState::None) << "its end step has run";
 }
 
 }  // namespace

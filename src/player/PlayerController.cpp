@@ -156,7 +156,7 @@ void PlayerController::Respawn() {
 }
 
 void PlayerController::StopRespawn() {
-    if (engine::RoutineScheduler* scheduler = engine::RoutineScheduler::Current())
+    if (auto* scheduler = GetWorld().GetServices().Find<engine::RoutineScheduler>())
         scheduler->Stop(respawn_);
     if (engine::SceneObject* lying = ragdoll_.Get())
         GetWorld().Destroy(*lying);

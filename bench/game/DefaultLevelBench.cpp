@@ -29,21 +29,20 @@ public:
               (std::filesystem::remove_all(folder_), std::filesystem::create_directories(folder_), folder_)),
           icons_(textures_) {
         engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        engine::DataFolder::SetCurrent(folder_);
-        engine::SettingsStore::SetCurrent(&settings_);
         IdleFramework::RegisterCurrencyIcons(icons_);
     }
-    ~GameServices() { engine::SettingsStore::SetCurrent(nullptr); }
-
-    // Makes the textures and icons the world's.
+    // Makes the data folder, settings, textures and icons the world's.
     void Serve(engine::World& world) {
         registrations_.clear();
+        registrations_.push_back(world.GetServices().Provide(dataFolder_));
+        registrations_.push_back(world.GetServices().Provide(settings_));
         registrations_.push_back(world.GetServices().Provide(textures_));
         registrations_.push_back(world.GetServices().Provide(icons_));
     }
 
 private:
     std::filesystem::path folder_;
+    engine::DataFolder dataFolder_{folder_};
     engine::SettingsStore settings_;
     engine::render::TextureStore textures_;
     engine::ui::IconLibrary icons_;
@@ -60,6 +59,7 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
         IdleFramework::RegisterCurrencyIcons(icons);
         auto loaded = crownfield::LoadDefaultLevel();
         engine::Engine engine;
+        services.Serve(engine.GetWorld());
         engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
         engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
         engine::ui::UiSystem ui(engine.GetWorld());

@@ -30,12 +30,13 @@ void BM_DefaultLevelFrameWithTheHeroWalking(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "crownfield-hero-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    engine::DataFolder::SetCurrent(folder);
+    engine::DataFolder dataFolder(folder);
     engine::SettingsStore settings(folder);
-    engine::SettingsStore::SetCurrent(&settings);
     {
         auto loaded = crownfield::LoadDefaultLevel();
         engine::Engine engine;
+        engine::ServiceRegistration folderServed = engine.GetWorld().GetServices().Provide(dataFolder);
+        engine::ServiceRegistration settingsServed = engine.GetWorld().GetServices().Provide(settings);
         engine::InputCollector input(engine.GetWorld());
         engine::ui::UiSystem ui(engine.GetWorld());
         engine.AddFrameStartHook([&](float) {
@@ -60,7 +61,6 @@ void BM_DefaultLevelFrameWithTheHeroWalking(benchmark::State& state) {
         }
         engine.Shutdown();
     }
-    engine::SettingsStore::SetCurrent(nullptr);
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_DefaultLevelFrameWithTheHeroWalking)->Unit(benchmark::kMicrosecond);

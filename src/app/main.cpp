@@ -136,16 +136,16 @@ int RunFrontend(engine::Engine& engine, engine::InputCollector& input, engine::u
 }
 
 int RunGame(const crownfield::LaunchOptions& options) {
-    if (!engine::DataFolder::Initialize(kDataFolderName, options.dataDir)) {
+    std::optional<engine::DataFolder> dataFolder = engine::DataFolder::Open(kDataFolderName, options.dataDir);
+    if (!dataFolder) {
         std::fprintf(stderr, "crownfield: cannot use the data folder; see the messages above\n");
         return 1;
     }
-    engine::Log::SetFile(engine::DataFolder::Current() / "crownfield.log");
+    engine::Log::SetFile(dataFolder->Path() / "crownfield.log");
     std::shared_ptr<const crownfield::LevelData> level = LoadLevelOrExplain();
     if (!level)
         return 1;
-    engine::SettingsStore settings(engine::DataFolder::Current());
-    engine::SettingsStore::SetCurrent(&settings);
+    engine::SettingsStore settings(dataFolder->Path());
 
     // Pictures shared by the interface and the renderer; headless runs keep them on the CPU only.
     engine::render::TextureStore textures;
@@ -156,6 +156,8 @@ int RunGame(const crownfield::LaunchOptions& options) {
         engine::Engine engine;
         engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
         engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
+        engine::ServiceRegistration folderServed = engine.GetWorld().GetServices().Provide(*dataFolder);
+        engine::ServiceRegistration settingsServed = engine.GetWorld().GetServices().Provide(settings);
         engine::InputCollector input(engine.GetWorld());
         engine::ui::UiSystem ui(engine.GetWorld());
         // This frame's input snapshot, then the interface takes its clicks before any component updates.
@@ -182,7 +184,6 @@ int RunGame(const crownfield::LaunchOptions& options) {
         engine.Shutdown();
     }
     settings.Flush();
-    engine::SettingsStore::SetCurrent(nullptr);
     return result;
 }
 

@@ -49,7 +49,7 @@ void GameManager::OnDestroy() {
 }
 
 bool GameManager::IsFirstLaunch() const {
-    const engine::SettingsStore* store = engine::SettingsStore::Current();
+    const engine::SettingsStore* store = GetWorld().GetServices().Find<engine::SettingsStore>();
     const bool flagged = store == nullptr || store->GetInt(ONBOARDING_KEY, 1) == 1;
     return flagged || !SavedRecordExists(GetWorld());
 }
@@ -59,7 +59,7 @@ void GameManager::GrantStartingCurrencies() {
         if (IdleFramework::CurrencyController* currency = amount.Currency())
             currency->SetAmount(amount.amount);
     }
-    if (engine::SettingsStore* store = engine::SettingsStore::Current())
+    if (engine::SettingsStore* store = GetWorld().GetServices().Find<engine::SettingsStore>())
         store->SetInt(ONBOARDING_KEY, 0);
 }
 

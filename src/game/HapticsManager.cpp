@@ -1,11 +1,12 @@
 #include "game/HapticsManager.h"
 
+#include "engine/core/World.h"
 #include "engine/platform/SettingsStore.h"
 
 namespace crownfield {
 
 void HapticsManager::Awake() {
-    const engine::SettingsStore* store = engine::SettingsStore::Current();
+    const engine::SettingsStore* store = GetWorld().GetServices().Find<engine::SettingsStore>();
     hapticsEnabled_ = store == nullptr || store->GetInt(HAPTICS_ENABLED_KEY, 1) == 1;
 }
 
@@ -13,7 +14,7 @@ void HapticsManager::SetHapticsEnabled(bool enabled) {
     if (enabled == hapticsEnabled_)
         return;
     hapticsEnabled_ = enabled;
-    if (engine::SettingsStore* store = engine::SettingsStore::Current())
+    if (engine::SettingsStore* store = GetWorld().GetServices().Find<engine::SettingsStore>())
         store->SetInt(HAPTICS_ENABLED_KEY, enabled ? 1 : 0);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
@@ -52,7 +53,8 @@ std::filesystem::path FileUtils::GetLocalFilePath(std::string_view fileName) {
         LogFileProblem("refused the file name", fileName);
         return {};
     }
-    const std::filesystem::path folder = engine::DataFolder::Current();
+    const engine::DataFolder* dataFolder = engine::ActiveWorld::Find<engine::DataFolder>();
+    const std::filesystem::path folder = dataFolder != nullptr ? dataFolder->Path() : std::filesystem::path();
     if (folder.empty()) {
         LogFileProblem("no data folder is set for", fileName);
         return {};

@@ -10,9 +10,9 @@
 
 namespace crownfield {
 
-// Whole-file reads and writes in the game's data folder, by bare file name ("save_data.json"). A name that
-// could reach outside the folder (absolute, containing ".." or a path separator) is refused with a log
-// line, since names may come from outside input.
+// Whole-file reads and writes in the game's data folder (the running game's, see engine::ActiveWorld), by
+// bare file name ("save_data.json"). A name that could reach outside the folder (absolute, containing ".."
+// or a path separator) is refused with a log line, since names may come from outside input.
 class FileUtils {
 public:
     static constexpr int kMaxProgressiveNames = 100000;

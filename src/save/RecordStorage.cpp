@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
@@ -17,7 +18,7 @@ constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr int kMaxSameSecondCopies = 1000;
 
 engine::SettingsStore* CurrentStore(std::string_view recordName) {
-    engine::SettingsStore* store = engine::SettingsStore::Current();
+    engine::SettingsStore* store = engine::ActiveWorld::Find<engine::SettingsStore>();
     if (store == nullptr) {
         engine::Log::Error("[RecordStorage] no settings store for the record " + std::string(recordName));
     }

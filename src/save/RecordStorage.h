@@ -8,7 +8,8 @@
 
 namespace crownfield {
 
-// Reads and writes the text of a save record by its name, in the settings store or in the data folder.
+// Reads and writes the text of a save record by its name, in the settings store or in the data folder of
+// the running game (see engine::ActiveWorld).
 class RecordStorage {
 public:
     static std::string FileNameFor(std::string_view recordName);

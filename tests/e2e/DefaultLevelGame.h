@@ -30,6 +30,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 class DefaultLevelGame {
 public:
     DefaultLevelGame() {
+        data.Serve(engine.GetWorld());
         IdleFramework::RegisterCurrencyIcons(icons);
         engine.AddFrameStartHook([this](float) {
             input.BeginFrame();

@@ -29,7 +29,9 @@ constexpr float kStartingMoney = 500.0f;
 // launch. The record and the settings live in the data folder the test holds; the game saves when it ends.
 class Launch {
 public:
-    explicit Launch(crownfield::SaveLocation location = crownfield::SaveLocation::PersistentFile) {
+    explicit Launch(ScopedDataFolder& data,
+                    crownfield::SaveLocation location = crownfield::SaveLocation::PersistentFile) {
+        data.Serve(engine.GetWorld());
         IdleFramework::DefaultEconomySettings settings;
         settings.saveLocation = location;
         economy = IdleFramework::BuildDefaultEconomy(engine.GetWorld(), settings);
@@ -47,27 +49,27 @@ public:
     GameManager* manager = nullptr;
 };
 
-int OnboardingFlag() {
-    return engine::SettingsStore::Current()->GetInt(GameManager::ONBOARDING_KEY, -1);
+int OnboardingFlag(ScopedDataFolder& data) {
+    return data.Store().GetInt(GameManager::ONBOARDING_KEY, -1);
 }
 
 TEST(GameManagerLaunch, TheFirstLaunchGrantsTheStartingCurrenciesAndClearsTheFlag) {
     ScopedDataFolder data;
-    Launch first;
+    Launch first(data);
     EXPECT_FLOAT_EQ(first.Money(), kStartingMoney);
     EXPECT_FLOAT_EQ(first.economy.moneyData->Amount(), kStartingMoney) << "the bar sees it";
-    EXPECT_EQ(OnboardingFlag(), 0);
+    EXPECT_EQ(OnboardingFlag(data), 0);
     EXPECT_EQ(GameManager::Instance(), first.manager);
 }
 
 TEST(GameManagerLaunch, TheSecondLaunchTakesTheAmountsFromTheSave) {
     ScopedDataFolder data;
     {
-        Launch first;
+        Launch first(data);
         ASSERT_TRUE(first.economy.money->TryRemoveAmount(380.0f));
     }
     ASSERT_TRUE(data.Exists(kRecordFile));
-    Launch second;
+    Launch second(data);
     EXPECT_FLOAT_EQ(second.Money(), 120.0f);
 }
 
@@ -75,36 +77,36 @@ TEST(GameManagerLaunch, TheSecondLaunchTakesTheAmountsFromTheSave) {
 TEST(GameManagerLaunch, AResetOfTheSettingsStoreGrantsAgain) {
     ScopedDataFolder data;
     {
-        Launch first(crownfield::SaveLocation::KeyValueStore);
+        Launch first(data, crownfield::SaveLocation::KeyValueStore);
         ASSERT_TRUE(first.economy.money->TryRemoveAmount(400.0f));
     }
     {
-        Launch second(crownfield::SaveLocation::KeyValueStore);
+        Launch second(data, crownfield::SaveLocation::KeyValueStore);
         ASSERT_FLOAT_EQ(second.Money(), 100.0f);
     }
-    engine::SettingsStore::Current()->DeleteAll();
-    Launch afterReset(crownfield::SaveLocation::KeyValueStore);
+    data.Store().DeleteAll();
+    Launch afterReset(data, crownfield::SaveLocation::KeyValueStore);
     EXPECT_FLOAT_EQ(afterReset.Money(), kStartingMoney);
-    EXPECT_EQ(OnboardingFlag(), 0);
+    EXPECT_EQ(OnboardingFlag(data), 0);
 }
 
 // The flag is written at once, the record only at the first save: a game that stops in between must not
 // come back with neither the grant nor a save.
 TEST(GameManagerLaunch, AGameThatStoppedBeforeItsFirstSaveIsGrantedAgain) {
     ScopedDataFolder data;
-    { Launch first; }
-    std::filesystem::remove(engine::DataFolder::Current() / kRecordFile);
-    ASSERT_EQ(OnboardingFlag(), 0);
+    { Launch first(data); }
+    std::filesystem::remove(data.Path() / kRecordFile);
+    ASSERT_EQ(OnboardingFlag(data), 0);
 
-    Launch second;
+    Launch second(data);
     EXPECT_FLOAT_EQ(second.Money(), kStartingMoney);
 }
 
 TEST(GameManagerInstance, ASecondManagerRemovesItselfWithoutGranting) {
     ScopedDataFolder data;
-    Launch launch;
+    Launch launch(data);
     ASSERT_TRUE(launch.economy.money->TryRemoveAmount(500.0f));
-    engine::SettingsStore::Current()->SetInt(GameManager::ONBOARDING_KEY, 1);
+    data.Store().SetInt(GameManager::ONBOARDING_KEY, 1);
 
     engine::SceneObject& object = launch.engine.GetWorld().CreateObject("Second");
     object.SetActive(false);
@@ -119,7 +121,7 @@ TEST(GameManagerInstance, ASecondManagerRemovesItselfWithoutGranting) {
 
 TEST(GameManagerInstance, TheDeliveryPointIsReadWhereItIsNow) {
     ScopedDataFolder data;
-    Launch launch;
+    Launch launch(data);
     EXPECT_EQ(launch.manager->MainResourceDeliveryPosition(), engine::Vector3{}) << "none set";
     engine::SceneObject& drop = launch.engine.GetWorld().CreateObject("Drop");
     launch.manager->SetMainResourceDeliveryPosition(&drop);
@@ -131,7 +133,7 @@ TEST(GameManagerInstance, TheDeliveryPointIsReadWhereItIsNow) {
 // game manager, the save manager, the singletons; every other component after them.
 TEST(GameManagerInstance, TheManagersRunBeforeEveryOtherComponentInTheirOrder) {
     ScopedDataFolder data;
-    Launch launch;
+    Launch launch(data);
     class Plain : public engine::Component {};
     const Plain& plain = launch.engine.GetWorld().CreateObject("Plain").AddComponent<Plain>();
     const std::pair<const char*, const engine::Component*> inOrder[] = {

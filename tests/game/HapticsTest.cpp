@@ -26,7 +26,8 @@ using IdleFramework::testing::ScopedDataFolder;
 // One run of the game with the settings dialog's haptics switch.
 class GameRun {
 public:
-    GameRun() {
+    explicit GameRun(ScopedDataFolder& data) {
+        data.Serve(engine.GetWorld());
         engine::SceneObject& switchObject = engine.GetWorld().CreateObject("Haptics Switch");
         switchObject.SetActive(false);
         button = &switchObject.AddComponent<engine::ui::Button>();
@@ -60,7 +61,7 @@ public:
 TEST(Haptics, AreOnAtTheFirstLaunchAndTheSwitchShowsIt) {
     ScopedDataFolder data;
     testing::ScopedCountingHaptics haptics;
-    GameRun run;
+    GameRun run(data);
     EXPECT_TRUE(run.toggle->IsOn());
     EXPECT_TRUE(run.ShowsOn());
     EXPECT_FALSE(run.toggleOff->IsEnabled());
@@ -75,14 +76,14 @@ TEST(Haptics, TurnedOffStayOffAfterARestart) {
     ScopedDataFolder data;
     testing::ScopedCountingHaptics haptics;
     {
-        GameRun first;
+        GameRun first(data);
         first.button->Press();
         EXPECT_FALSE(first.toggle->IsOn());
         EXPECT_TRUE(first.ShowsOff());
         EXPECT_FALSE(first.toggleOn->IsEnabled());
-        EXPECT_EQ(engine::SettingsStore::Current()->GetInt(HapticsManager::HAPTICS_ENABLED_KEY, -1), 0);
+        EXPECT_EQ(data.Store().GetInt(HapticsManager::HAPTICS_ENABLED_KEY, -1), 0);
     }
-    GameRun second;
+    GameRun second(data);
     EXPECT_FALSE(second.toggle->IsOn());
     EXPECT_TRUE(second.ShowsOff());
     for (auto feedback :
@@ -99,9 +100,10 @@ TEST(Haptics, TurnedOffStayOffAfterARestart) {
 TEST(Haptics, WritingTheSameValueStoresNothing) {
     ScopedDataFolder data;
     engine::Engine engine;
+    data.Serve(engine.GetWorld());
     HapticsManager* haptics = HapticsManager::Instance();
     ASSERT_NE(haptics, nullptr);
-    engine::SettingsStore& store = *engine::SettingsStore::Current();
+    engine::SettingsStore& store = data.Store();
 
     haptics->SetHapticsEnabled(true);
     EXPECT_FALSE(store.HasKey(HapticsManager::HAPTICS_ENABLED_KEY)) << "already on: nothing to store";

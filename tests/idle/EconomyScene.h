@@ -34,6 +34,7 @@ public:
     static constexpr const char* MONEY_SAVE_ID = "money";
 
     explicit EconomyScene(float startingMoney = 0.0f) {
+        data_->Serve(World());
         root_ = &World().CreateObject("Scene");
         root_->SetActive(false);
         engine::SceneObject& economy = Object("Economy");

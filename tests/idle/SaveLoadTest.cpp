@@ -24,7 +24,8 @@ using testing::ScopedDataFolder;
 // One run of the game on the default economy: built, loaded from the data folder, and saved when it ends.
 class Session {
 public:
-    Session() {
+    explicit Session(ScopedDataFolder& data) {
+        data.Serve(engine_.GetWorld());
         economy = BuildDefaultEconomy(engine_.GetWorld());
         economy.manager->onLevelUp.AddListener([this] { ++levelUpsRaised; });
         engine_.Step(kFrame);
@@ -42,7 +43,7 @@ private:
 TEST(SaveAndLoad, CurrenciesUpgradesLevelAndXpSurviveARestart) {
     ScopedDataFolder data;
     {
-        Session first;
+        Session first(data);
         first.economy.money->SetAmount(1234.5f);
         ASSERT_TRUE(first.economy.speedUpgrade->Upgrade());
         first.economy.manager->AddXp(7.0f);
@@ -54,7 +55,7 @@ TEST(SaveAndLoad, CurrenciesUpgradesLevelAndXpSurviveARestart) {
         EXPECT_NE(record.find(key), std::string::npos) << key << " in " << record;
     }
 
-    Session second;
+    Session second(data);
     const DefaultEconomy& economy = second.economy;
     EXPECT_FLOAT_EQ(economy.money->Amount(), 1134.5f);
     EXPECT_FLOAT_EQ(economy.moneyData->Amount(), 1134.5f) << "the loaded amount reaches the asset";
@@ -71,7 +72,7 @@ TEST(SaveAndLoad, CurrenciesUpgradesLevelAndXpSurviveARestart) {
 // gives that thread real time to end the save before (one every two seconds of game time).
 TEST(SaveAndLoad, TheAutoSaveCollectsAChange) {
     ScopedDataFolder data;
-    Session session;
+    Session session(data);
     crownfield::SaveImplementation& save = *session.economy.saveManager;
     session.economy.money->SetAmount(42.0f);
     ASSERT_TRUE(save.IsDirty());
@@ -93,12 +94,12 @@ TEST(SaveAndLoad, TheAutoSaveCollectsAChange) {
 TEST(SaveAndLoad, ALevelWaitingForConfirmationSurvivesARestart) {
     ScopedDataFolder data;
     {
-        Session first;
+        Session first(data);
         first.economy.manager->AddXp(DefaultEconomy::LEVEL_XP_BASE);
         ASSERT_TRUE(first.economy.manager->IsLevelLocked());
     }
 
-    Session second;
+    Session second(data);
     IdleManager& manager = *second.economy.manager;
     EXPECT_TRUE(manager.IsLevelLocked());
     EXPECT_EQ(second.levelUpsRaised, 0);
@@ -117,7 +118,7 @@ TEST(SaveAndLoad, ARecordFromBeforeTheLockWasSavedLoadsUnlocked) {
     ScopedDataFolder data;
     data.WriteFile(kRecordFile, std::string(R"({"entities":{")") + DefaultEconomy::MANAGER_SAVE_ID +
                                     R"(":{"data":{"xp":3.0,"level":2}}}})");
-    Session session;
+    Session session(data);
     EXPECT_FALSE(session.economy.manager->IsLevelLocked());
     EXPECT_EQ(session.economy.manager->CurrentLevel(), 2);
     EXPECT_FLOAT_EQ(session.economy.manager->CurrentXp(), 3.0f);
@@ -159,7 +160,7 @@ TEST(SaveAndLoad, ACurrencyCreatedAfterTheLoadTakesItsSavedAmount) {
 
 TEST(DefaultEconomy, MoneyLevelCurveRewardAndSpeedUpgradeWorkTogether) {
     ScopedDataFolder data;
-    Session session;
+    Session session(data);
     const DefaultEconomy& economy = session.economy;
     IdleManager& manager = *economy.manager;
 

@@ -34,7 +34,10 @@ KindRegistry EconomyAndResourceKinds() {
 // tagged "Player" that pulls in the coins it touches and credits them when they arrive.
 class CollectibleKindTest : public ::testing::Test {
 protected:
-    CollectibleKindTest() { engine.GetClock().SetFixedDeltaTime(kFrame); }
+    CollectibleKindTest() {
+        data.Serve(engine.GetWorld());
+        engine.GetClock().SetFixedDeltaTime(kFrame);
+    }
 
     void Build(const std::string& section) {
         testing::BuildLevel(engine, kinds, LevelWith(section));

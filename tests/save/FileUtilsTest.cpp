@@ -7,13 +7,18 @@
 #include "SaveTestSupport.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/LogCapture.h"
+#include "engine/runtime/Engine.h"
 
 namespace crownfield {
 namespace {
 
+// FileUtils works in the running game's data folder: the engine's, served with the test's folder.
 class FileUtilsTest : public ::testing::Test {
 protected:
+    FileUtilsTest() { folder_.Serve(engine_.GetWorld()); }
+
     testing::ScopedDataFolder folder_;
+    engine::Engine engine_;
 };
 
 TEST_F(FileUtilsTest, NamesThatCouldLeaveTheDataFolderAreRefused) {
@@ -78,13 +83,11 @@ TEST_F(FileUtilsTest, BytesTextAndDeletion) {
 }
 
 TEST(FileUtilsWithoutDataFolder, RefusesToGuessAFolder) {
-    const auto previous = engine::DataFolder::Current();
-    engine::DataFolder::SetCurrent({});
+    engine::Engine withoutFolder;
     engine::LogCapture log;
     EXPECT_TRUE(FileUtils::GetLocalFilePath("save_data.json").empty());
     EXPECT_FALSE(FileUtils::SaveToFile("save_data.json", "x", false));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no data folder"));
-    engine::DataFolder::SetCurrent(previous);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ protected:
     static constexpr float kFrame = support::kFrame;
     static constexpr const char* kSavedLine = "[SaveManager::SaveData] save_data";
 
+    SaveSceneTest() { folder_.Serve(World()); }
     ~SaveSceneTest() override { SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr); }
 
     engine::World& World() { return engine_->GetWorld(); }

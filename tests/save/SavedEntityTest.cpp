@@ -166,6 +166,7 @@ TEST_F(SavedEntityTest, AnEntityTakesOverTheEntryOfAFormerIdOnlyWhenItsOwnIsMiss
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine_ = std::make_unique<engine::Engine>();
+        folder_.Serve(World());
         Store(kLocation, c.stored);
         RecordingListener* renamed = nullptr;
         LoadScene([&] {

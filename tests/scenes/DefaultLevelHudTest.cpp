@@ -23,7 +23,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // One start of the game on the default level, through the loading scene, in the test's data folder.
 class DefaultGame {
 public:
-    DefaultGame() {
+    explicit DefaultGame(IdleFramework::testing::ScopedDataFolder& data) {
+        data.Serve(engine.GetWorld());
         LevelLoadResult loaded = LoadDefaultLevel();
         EXPECT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
         RegisterGameScenes(engine.GetWorld(), loaded.level);
@@ -57,7 +58,7 @@ public:
 
 TEST(DefaultLevelHeadsUp, ShowsTheStartingMoneyAndTheFirstLevel) {
     IdleFramework::testing::ScopedDataFolder data;
-    DefaultGame game;
+    DefaultGame game(data);
     ASSERT_NE(game.hud, nullptr);
     EXPECT_EQ(game.TextOf("Currency (money)/Amount"), "250");
     EXPECT_EQ(game.TextOf("Level/Badge/Number"), "1");
@@ -76,13 +77,13 @@ TEST(DefaultLevelHeadsUp, ALevelUpPaysItsRewardOnceEvenAcrossARestart) {
     IdleFramework::testing::ScopedDataFolder data;
     float moneyBefore = 0.0f;
     {
-        DefaultGame first;
+        DefaultGame first(data);
         first.idle->AddXp(10.0f);
         ASSERT_TRUE(first.idle->IsLevelLocked());
         EXPECT_TRUE(first.hud->GetLevelUpButton()->GetObject().IsActiveSelf());
         moneyBefore = first.idle->CurrentMoney();
     }
-    DefaultGame second;
+    DefaultGame second(data);
     ASSERT_TRUE(second.idle->IsLevelLocked());
     EXPECT_TRUE(second.hud->GetLevelUpButton()->GetObject().IsActiveSelf()) << "the button is back";
     EXPECT_FLOAT_EQ(second.idle->CurrentMoney(), moneyBefore) << "restoring the lock pays nothing";

@@ -32,6 +32,7 @@ using engine::render::MeshRenderer;
 class DefaultLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        data.Serve(engine.GetWorld());
         LevelLoadResult loaded = LoadDefaultLevel();
         ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
         RegisterGameScenes(world(), loaded.level);

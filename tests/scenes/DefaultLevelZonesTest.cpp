@@ -13,6 +13,7 @@ namespace {
 TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAZone) {
     IdleFramework::testing::ScopedDataFolder data;
     engine::Engine engine;
+    data.Serve(engine.GetWorld());
     LevelLoadResult loaded = LoadDefaultLevel();
     ASSERT_TRUE(loaded.Succeeded()) << loaded.ErrorText();
     RegisterGameScenes(engine.GetWorld(), loaded.level);

@@ -10,10 +10,11 @@ namespace engine {
 // asks GetWorld() instead.
 //
 // The contract: an Engine makes its world the active one when it is constructed and again at the start
-// of every Step and Shutdown, so whatever runs inside a frame (hooks, components, routines, tweens) sees
-// the world of the engine being stepped; between frames it is the world of the engine that stepped last.
-// An engine that is destroyed while its world is active clears it. With no engine, nothing is active and
-// the lookups answer as if no service existed (no time passes, tweens do not play, Instance() is null).
+// of every Step, Shutdown and SetFocus, so whatever runs inside a frame or a hook (components, routines,
+// tweens, the quit and focus hooks) sees the world of the engine being stepped; between frames it is the
+// world of the engine that stepped last. An engine that is destroyed while its world is active clears it.
+// With no engine, nothing is active and the lookups answer as if no service existed (no time passes, tweens
+// do not play, Instance() is null).
 class ActiveWorld {
 public:
     static World* Get() { return active_; }

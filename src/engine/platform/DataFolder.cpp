@@ -1,7 +1,6 @@
 #include "engine/platform/DataFolder.h"
 
 #include <cstdlib>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -23,16 +22,6 @@ std::optional<std::filesystem::path> EnvironmentPath(const char* name) {
 bool IsPlainFolderName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
            name.find_first_of("/\\") == std::string_view::npos;
-}
-
-struct CurrentFolder {
-    std::mutex mutex;
-    std::filesystem::path folder;
-};
-
-CurrentFolder& CurrentFolderState() {
-    static CurrentFolder state;
-    return state;
 }
 
 }  // namespace
@@ -65,31 +54,19 @@ bool DataFolder::Ensure(const std::filesystem::path& folder) {
     return true;
 }
 
-bool DataFolder::Initialize(std::string_view application, const std::filesystem::path& explicitFolder) {
+std::optional<DataFolder> DataFolder::Open(std::string_view application,
+                                           const std::filesystem::path& explicitFolder) {
     if (!IsPlainFolderName(application)) {
         Log::Error("Cannot name the data folder '" + std::string(application) +
                    "': the application name must be a plain folder name");
-        return false;
+        return std::nullopt;
     }
-    const std::filesystem::path folder = Resolve(application, explicitFolder);
+    std::filesystem::path folder = Resolve(application, explicitFolder);
     if (!Ensure(folder)) {
-        return false;
+        return std::nullopt;
     }
-    SetCurrent(folder);
     Log::Info("Data folder: " + folder.string());
-    return true;
-}
-
-std::filesystem::path DataFolder::Current() {
-    CurrentFolder& state = CurrentFolderState();
-    std::lock_guard lock(state.mutex);
-    return state.folder;
-}
-
-void DataFolder::SetCurrent(const std::filesystem::path& folder) {
-    CurrentFolder& state = CurrentFolderState();
-    std::lock_guard lock(state.mutex);
-    state.folder = folder;
+    return DataFolder(std::move(folder));
 }
 
 }  // namespace engine

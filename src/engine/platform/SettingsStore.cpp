@@ -151,9 +151,6 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : file_(std::move(fol
 
 SettingsStore::~SettingsStore() {
     Flush();
-    if (current_ == this) {
-        current_ = nullptr;
-    }
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {

@@ -19,7 +19,8 @@ namespace engine {
 // "settings.json.damaged-<timestamp>", logged, and the store starts empty. Entries of the wrong shape
 // or type are logged and dropped; the others load, and the next flush writes the file without them.
 //
-// Strings are expected to be UTF-8; invalid bytes are written as U+FFFD. Main thread only.
+// Strings are expected to be UTF-8; invalid bytes are written as U+FFFD. Main thread only. The game host
+// owns the game's store and registers it in its world's services, where game code finds it.
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -49,10 +50,6 @@ public:
     bool HasUnsavedChanges() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
 
-    // The store game code uses; may be null. A store that is destroyed while current stops being current.
-    static SettingsStore* Current() { return current_; }
-    static void SetCurrent(SettingsStore* store) { current_ = store; }
-
 private:
     void Set(std::string_view key, Value value);
     template <typename T>
@@ -65,8 +62,6 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     bool dirty_ = false;
-
-    static inline SettingsStore* current_ = nullptr;
 };
 
 }  // namespace engine

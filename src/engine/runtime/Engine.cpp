@@ -66,6 +66,7 @@ void Engine::Shutdown() {
 }
 
 void Engine::SetFocus(bool hasFocus) {
+    ActiveWorld::Set(world_.get());
     world_->NotifyApplicationFocus(hasFocus);
 }
 

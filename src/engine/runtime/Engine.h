@@ -16,8 +16,8 @@ namespace engine {
 //
 // The engine owns its world, its clock, tweens and routines, and registers the last three in the world's
 // services. It makes its world the active one (see ActiveWorld) when it is made and at the start of every
-// Step and Shutdown; the world stays active through its own destruction, and a destroyed engine hands the
-// active world back to what was active before it (nothing, when that was its own world).
+// Step, Shutdown and SetFocus; the world stays active through its own destruction, and a destroyed engine
+// hands the active world back to what was active before it (nothing, when that was its own world).
 class Engine {
 public:
     using FrameHook = std::function<void(float deltaTime)>;

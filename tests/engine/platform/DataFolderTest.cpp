@@ -30,13 +30,12 @@ void WriteEnvironment(const char* name, const std::optional<std::string>& value)
     }
 }
 
-// Puts back the variables and the current data folder that the tests change.
+// Puts back the variables that the tests change.
 class DataFolderTest : public ::testing::Test {
 protected:
     void TearDown() override {
         WriteEnvironment("XDG_DATA_HOME", savedXdgDataHome_);
         WriteEnvironment("HOME", savedHome_);
-        DataFolder::SetCurrent(savedCurrent_);
     }
 
     TempFolder folder_;
@@ -44,7 +43,6 @@ protected:
 private:
     std::optional<std::string> savedXdgDataHome_ = ReadEnvironment("XDG_DATA_HOME");
     std::optional<std::string> savedHome_ = ReadEnvironment("HOME");
-    std::filesystem::path savedCurrent_ = DataFolder::Current();
 };
 
 TEST_F(DataFolderTest, ResolvesInOrderOfPreference) {
@@ -108,43 +106,41 @@ TEST_F(DataFolderTest, EnsureFailsWithALogLineWhenAFileIsInTheWay) {
     EXPECT_TRUE(std::filesystem::is_regular_file(blocker));
 }
 
-TEST_F(DataFolderTest, InitializeMakesTheCreatedFolderCurrent) {
+TEST_F(DataFolderTest, OpenCreatesTheChosenFolder) {
     const std::filesystem::path chosen = folder_ / "data";
 
-    ASSERT_TRUE(DataFolder::Initialize(kApplication, chosen));
+    const std::optional<DataFolder> opened = DataFolder::Open(kApplication, chosen);
+    ASSERT_TRUE(opened.has_value());
     EXPECT_TRUE(std::filesystem::is_directory(chosen));
-    EXPECT_EQ(DataFolder::Current(), chosen);
+    EXPECT_EQ(opened->Path(), chosen);
 }
 
-TEST_F(DataFolderTest, InitializeFromTheEnvironmentCreatesTheApplicationFolder) {
+TEST_F(DataFolderTest, OpenFromTheEnvironmentCreatesTheApplicationFolder) {
     WriteEnvironment("XDG_DATA_HOME", folder_.Path().string());
 
-    ASSERT_TRUE(DataFolder::Initialize(kApplication));
-    EXPECT_EQ(DataFolder::Current(), folder_ / "crownfield");
+    const std::optional<DataFolder> opened = DataFolder::Open(kApplication);
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->Path(), folder_ / "crownfield");
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "crownfield"));
 }
 
-TEST_F(DataFolderTest, FailedInitializeKeepsThePreviousCurrentFolder) {
-    DataFolder::SetCurrent(folder_.Path());
+TEST_F(DataFolderTest, OpenGivesNoFolderWhenItCannotBeMade) {
     std::ofstream(folder_ / "blocker") << "not a folder";
     LogCapture capture;
 
-    EXPECT_FALSE(DataFolder::Initialize(kApplication, folder_ / "blocker" / "data"));
-    EXPECT_EQ(DataFolder::Current(), folder_.Path());
+    EXPECT_FALSE(DataFolder::Open(kApplication, folder_ / "blocker" / "data").has_value());
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "blocker"));
 }
 
 // A name that would put the data somewhere other than a folder of its own is refused before anything
 // is created, even with an explicit folder given.
-TEST_F(DataFolderTest, InitializeRefusesAnApplicationNameThatIsNotAPlainFolderName) {
-    DataFolder::SetCurrent(folder_.Path());
+TEST_F(DataFolderTest, OpenRefusesAnApplicationNameThatIsNotAPlainFolderName) {
     for (std::string_view application :
          {"", ".", "..", "../escape", "games/crownfield", "games\\crownfield"}) {
         SCOPED_TRACE(std::string(application));
         LogCapture capture;
-        EXPECT_FALSE(DataFolder::Initialize(application, folder_ / "chosen"));
+        EXPECT_FALSE(DataFolder::Open(application, folder_ / "chosen").has_value());
         EXPECT_TRUE(capture.Contains(LogLevel::Error, "plain folder name"));
-        EXPECT_EQ(DataFolder::Current(), folder_.Path());
     }
     EXPECT_FALSE(std::filesystem::exists(folder_ / "chosen"));
 }

@@ -8,28 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Services.h"
+#include "engine/core/World.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/platform/TempFolder.h"
 
 namespace engine::testing {
 
-// A fresh data folder with its own settings store, made current for the test and put back afterwards.
+// A fresh data folder with its own settings store for the test, removed afterwards. Serve() makes them a
+// world's data folder and settings store, as the game host does; declare it before the engine, so the
+// engine's quit (which saves) still finds the folder.
 class ScopedDataFolder {
 public:
     ScopedDataFolder()
-        : previousFolder_(DataFolder::Current()),
-          previousStore_(SettingsStore::Current()),
-          store_(std::make_unique<SettingsStore>(folder_.Path())) {
-        DataFolder::SetCurrent(folder_.Path());
-        SettingsStore::SetCurrent(store_.get());
-    }
-    ~ScopedDataFolder() {
-        SettingsStore::SetCurrent(previousStore_);
-        DataFolder::SetCurrent(previousFolder_);
-    }
+        : folder_(), dataFolder_(folder_.Path()), store_(std::make_unique<SettingsStore>(folder_.Path())) {}
     ScopedDataFolder(const ScopedDataFolder&) = delete;
     ScopedDataFolder& operator=(const ScopedDataFolder&) = delete;
+
+    // Registers the folder and the store in `world` while this lives (or until the next Serve).
+    void Serve(World& world) {
+        registrations_.clear();
+        registrations_.push_back(world.GetServices().Provide(dataFolder_));
+        registrations_.push_back(world.GetServices().Provide(*store_));
+    }
 
     const std::filesystem::path& Path() const { return folder_.Path(); }
     SettingsStore& Store() { return *store_; }
@@ -59,9 +61,9 @@ public:
 
 private:
     TempFolder folder_;
-    std::filesystem::path previousFolder_;
-    SettingsStore* previousStore_;
+    DataFolder dataFolder_;
     std::unique_ptr<SettingsStore> store_;
+    std::vector<ServiceRegistration> registrations_;  // last: they go first
 };
 
 }  // namespace engine::testing

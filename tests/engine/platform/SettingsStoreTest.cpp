@@ -264,17 +264,5 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsTheChangesPending) {
     EXPECT_EQ(SettingsStore(missingFolder).GetInt("quality"), 1);
 }
 
-TEST_F(SettingsStoreTest, DestroyedCurrentStoreStopsBeingCurrent) {
-    auto current = std::make_unique<SettingsStore>(folder_.Path());
-    SettingsStore::SetCurrent(current.get());
-    EXPECT_EQ(SettingsStore::Current(), current.get());
-
-    { SettingsStore unrelated(folder_.Path()); }
-    EXPECT_EQ(SettingsStore::Current(), current.get());
-
-    current.reset();
-    EXPECT_EQ(SettingsStore::Current(), nullptr);
-}
-
 }  // namespace
 }  // namespace engine

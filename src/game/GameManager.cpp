@@ -19,7 +19,7 @@ namespace {
 // Whether the game's save manager has a record stored (an unreadable one counts as none: the game
 // starts from the scene's state then).
 bool SavedRecordExists(const engine::World& world) {
-    const IdleFramework::IdleManager* idle = IdleFramework::IdleManager::Instance();
+    const IdleFramework::IdleManager* idle = engine::SingleInstance<IdleFramework::IdleManager>::In(world);
     const SaveImplementation* save =
         idle != nullptr ? idle->SaveManager() : world.FindObjectOfType<SaveImplementation>(true);
     if (save == nullptr)
@@ -31,21 +31,21 @@ bool SavedRecordExists(const engine::World& world) {
 }  // namespace
 
 void GameManager::Awake() {
-    if (GameManager* registered = Instance(); registered != nullptr && registered != this) {
+    if (GameManager* registered = engine::SingleInstance<GameManager>::In(GetWorld());
+        registered != nullptr && registered != this) {
         engine::Log::Warning("[GameManager] a second game manager on '" + GetObject().GetName() +
                              "' removes itself; the first one stays");
         GetWorld().Destroy(GetObject());
         return;
     }
-    instance_ = this;
+    engine::SingleInstance<GameManager>::Register(GetWorld(), *this);
     if (IsFirstLaunch())
         GrantStartingCurrencies();
     impulseSource_ = GetObject().GetComponent<engine::render::ImpulseSource>();
 }
 
 void GameManager::OnDestroy() {
-    if (!instance_.IsAlive())
-        instance_.Reset();
+    engine::SingleInstance<GameManager>::Clear(GetWorld(), *this);
 }
 
 bool GameManager::IsFirstLaunch() const {

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/CameraRig.h"
 #include "game/ImpactFeedbackType.h"
@@ -30,7 +31,8 @@ public:
     // Right after the idle manager (-1000), before the save manager (-800) and the singletons (-600).
     static constexpr int EXECUTION_ORDER = -900;
 
-    static GameManager* Instance() { return instance_.Get(); }
+    // The running game's manager (see engine::ActiveWorld).
+    static GameManager* Instance() { return engine::SingleInstance<GameManager>::Active(); }
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
     // The hero, kept as its scene object since the player code sits above this one: Player<T>() is the
@@ -74,8 +76,6 @@ protected:
 private:
     bool IsFirstLaunch() const;
     void GrantStartingCurrencies();
-
-    static inline engine::Handle<GameManager> instance_;
 
     engine::Handle<engine::SceneObject> player_;
     engine::Handle<IdleFramework::InterfaceManager> interfaceManager_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/ActiveWorld.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
@@ -11,13 +12,36 @@
 
 namespace crownfield {
 
+namespace {
+
+// Whether a world's loading sequence has finished; in the world's services.
+struct LoadingProgress {
+    bool done = false;
+};
+
+}  // namespace
+
+bool LoadingManager::IsDone(const engine::World& world) {
+    const LoadingProgress* progress = world.GetServices().Find<LoadingProgress>();
+    return progress != nullptr && progress->done;
+}
+
+bool LoadingManager::IsDone() {
+    const engine::World* world = engine::ActiveWorld::Get();
+    return world != nullptr && IsDone(*world);
+}
+
+void LoadingManager::SetDone(bool done) {
+    GetWorld().GetServices().FindOrEmplace<LoadingProgress>().done = done;
+}
+
 void LoadingManager::Start() {
     GetWorld().Scenes().KeepAcrossLoads(GetObject());
     engine::StartRoutine(*this, LoadGameScene());
 }
 
 engine::Routine LoadingManager::LoadGameScene() {
-    isDone_ = false;
+    SetDone(false);
     engine::SceneManager& scenes = GetWorld().Scenes();
     if (CameraFade* fade = CameraFade::Instance())
         fade->SetCameraTransform(cameraTransform_.Get());
@@ -50,7 +74,7 @@ engine::Routine LoadingManager::LoadGameScene() {
         fade->SetCameraTransform(nullptr);
         co_await fade->FadeIn(-1.0f);
     }
-    isDone_ = true;
+    SetDone(true);
 }
 
 }  // namespace crownfield

@@ -21,8 +21,10 @@ public:
     static constexpr float READY_PROGRESS = 0.9f;
 
     // True once the game scene is loaded, the loading scene is gone and the fade-in has finished; false
-    // again as soon as a new loading sequence starts.
-    static bool IsDone() { return isDone_; }
+    // again as soon as a new loading sequence starts. Kept per world: `world`'s loading, or the running
+    // game's (see engine::ActiveWorld).
+    static bool IsDone(const engine::World& world);
+    static bool IsDone();
 
     // The loading scene's camera, in front of which the fade overlay sits while the game scene loads.
     void SetCameraTransform(engine::SceneObject* camera) { cameraTransform_ = camera; }
@@ -32,8 +34,8 @@ protected:
 
 private:
     engine::Routine LoadGameScene();
+    void SetDone(bool done);
 
-    static inline bool isDone_ = false;
     engine::Handle<engine::SceneObject> cameraTransform_;
 };
 

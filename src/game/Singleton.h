@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <mutex>
 #include <string>
 
@@ -14,21 +13,26 @@
 
 namespace crownfield {
 
-// A component of which the game needs exactly one, found in the loaded scenes or created on first request
+// A component of which each game needs exactly one, found in the loaded scenes or created on first request
 // (on an object of its own that survives scene loads): `class HapticsManager : public
 // Singleton<HapticsManager>`. Derived classes that override OnDestroy or OnApplicationQuit call the base.
 //
+// Everything the type remembers (its instance, its lock, whether its game is quitting) is kept per world,
+// in the world's services: Instance() answers for the running game (see engine::ActiveWorld), so two
+// games in one process each have their own.
+//
 // Destroying the registered instance only clears the registration: the next request finds or creates
-// another. Only quitting the application stops the type from answering, so that objects destroyed during
-// the shutdown cannot bring a new instance to life.
+// another. Only quitting the game stops the type from answering, so that objects destroyed during the
+// shutdown cannot bring a new instance to life.
 template <class T>
 class Singleton : public engine::Component {
 public:
     static constexpr const char* kObjectNamePrefix = "(singleton) ";
 
-    // The instance, or nothing once the application is quitting (with a warning) or without a world.
+    // The running game's instance, or nothing once that game is quitting (with a warning) or without a
+    // running game.
     static T* Instance();
-    static bool IsApplicationQuitting() { return !quittingWorld_.expired(); }
+    static bool IsApplicationQuitting();
 
     // After the game's managers (idle, game, save and, later, battle), before every other component.
     static constexpr int EXECUTION_ORDER = -600;
@@ -36,37 +40,46 @@ public:
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
 
 protected:
-    void OnApplicationQuit() override { MarkQuitting(GetWorld()); }
+    void OnApplicationQuit() override { StateOf(GetWorld()).quitting = true; }
     void OnDestroy() override {
-        if (!instance_.IsAlive())
-            instance_.Reset();
+        State& state = StateOf(GetWorld());
+        if (!state.instance.IsAlive())
+            state.instance.Reset();
     }
 
 private:
-    static T* FindOrCreate(engine::World& world);
-    static void MarkQuitting(engine::World& world);
+    // What one world remembers of T.
+    struct State {
+        engine::Handle<T> instance;
+        std::recursive_mutex lock;
+        bool quitting = false;
+    };
 
-    static inline engine::Handle<T> instance_;
-    static inline std::recursive_mutex lock_;
-    // The quit mark lasts as long as the world that quit: a listener parked on that world's scene manager
-    // holds the mark's token, so a world made later (the next test's engine) starts unmarked.
-    static inline std::weak_ptr<const int> quittingWorld_;
+    static State& StateOf(engine::World& world) { return world.GetServices().FindOrEmplace<State>(); }
+    static T* FindOrCreate(engine::World& world);
 };
 
 template <class T>
+bool Singleton<T>::IsApplicationQuitting() {
+    const engine::World* world = engine::ActiveWorld::Get();
+    const State* state = world != nullptr ? world->GetServices().Find<State>() : nullptr;
+    return state != nullptr && state->quitting;
+}
+
+template <class T>
 T* Singleton<T>::Instance() {
-    if (IsApplicationQuitting()) {
+    engine::World* world = engine::ActiveWorld::Get();
+    if (world == nullptr)
+        return nullptr;
+    State& state = StateOf(*world);
+    if (state.quitting) {
         SingletonLog::AlreadyDestroyedOnQuit(ShortTypeName<T>());
         return nullptr;
     }
-    std::lock_guard guard(lock_);
-    if (!instance_.IsAlive()) {
-        engine::World* world = engine::ActiveWorld::Get();
-        if (world == nullptr)
-            return nullptr;
-        instance_ = FindOrCreate(*world);
-    }
-    return instance_.Get();
+    std::lock_guard guard(state.lock);
+    if (!state.instance.IsAlive())
+        state.instance = FindOrCreate(*world);
+    return state.instance.Get();
 }
 
 template <class T>
@@ -85,15 +98,6 @@ T* Singleton<T>::FindOrCreate(engine::World& world) {
     world.Scenes().KeepAcrossLoads(object);
     SingletonLog::Created(ShortTypeName<T>(), object.GetName());
     return &created;
-}
-
-template <class T>
-void Singleton<T>::MarkQuitting(engine::World& world) {
-    if (IsApplicationQuitting())
-        return;
-    auto token = std::make_shared<const int>(0);
-    quittingWorld_ = token;
-    world.Scenes().onSceneUnloaded.AddListener([token](engine::Scene&) {});
 }
 
 }  // namespace crownfield

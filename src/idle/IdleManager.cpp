@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Clock.h"
@@ -17,11 +18,12 @@ namespace IdleFramework {
 using GameSave = crownfield::SaveManager<crownfield::SaveData>;
 
 IdleManager* IdleManager::Instance() {
-    return instance_ != nullptr && instance_->IsAlive() ? instance_ : nullptr;
+    return engine::SingleInstance<IdleManager>::Active();
 }
 
 void IdleManager::Awake() {
-    if (IdleManager* registered = Instance(); registered != nullptr && registered != this) {
+    if (IdleManager* registered = engine::SingleInstance<IdleManager>::In(GetWorld());
+        registered != nullptr && registered != this) {
         engine::Log::Warning("[IdleManager] a second idle manager on '" + GetObject().GetName() +
                              "' removes itself; the first one stays");
         GetWorld().Destroy(GetObject());
@@ -34,18 +36,17 @@ void IdleManager::Awake() {
 }
 
 void IdleManager::Register() {
-    instance_ = this;
-    // Saved entities without a save manager of their own report to this manager's.
+    engine::SingleInstance<IdleManager>::Register(GetWorld(), *this);
+    // Saved entities of this world without a save manager of their own report to this manager's.
     crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(
-        []() -> crownfield::SaveImplementation* {
-            IdleManager* manager = Instance();
-            return manager != nullptr ? manager->SaveManager() : nullptr;
+        GetWorld(), [manager = engine::Handle<IdleManager>(this)]() -> crownfield::SaveImplementation* {
+            return manager ? manager->SaveManager() : nullptr;
         });
 }
 
 void IdleManager::Unregister() {
-    instance_ = nullptr;
-    crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr);
+    engine::SingleInstance<IdleManager>::Clear(GetWorld(), *this);
+    crownfield::SavedEntityImplementation::SetDefaultSaveManagerResolver(GetWorld(), nullptr);
     // Without a manager nothing sets the game speed any more.
     ApplyGameSpeed(1.0f);
 }
@@ -87,7 +88,7 @@ void IdleManager::ApplyGameSpeed(float speed) const {
 }
 
 void IdleManager::OnDestroy() {
-    if (instance_ == this)
+    if (engine::SingleInstance<IdleManager>::IsRegistered(GetWorld(), *this))
         Unregister();
 }
 

@@ -28,8 +28,9 @@ namespace IdleFramework {
 // and restored by the next load without raising onLevelUp again: what shows the lock (the level-up
 // button) reads IsLevelLocked() when it starts.
 //
-// One manager per scene: the first one created registers as Instance; a later one destroys its own scene
-// object. Its hooks run before every other component's, so its load comes first before the first frame.
+// One manager per game: the first one created registers as its world's Instance (see
+// engine::SingleInstance); a later one in the same world destroys its own scene object. Its hooks run
+// before every other component's, so its load comes first before the first frame.
 // Every frame it hands the game speed (ScaledTime(1, 1)) to the tweens' global time scale, which every tween
 // and delayed call follows, and to the game-time clock, which game-time waits and delayed destroys follow.
 // The engine clock keeps its own scale: frame time, physics, navigation and animators never see the speed.
@@ -43,6 +44,7 @@ public:
     // loaded before anything else starts. The game manager, the save manager and the singletons follow.
     static constexpr int EXECUTION_ORDER = -1000;
 
+    // The running game's manager (see engine::ActiveWorld).
     static IdleManager* Instance();
 
     int ExecutionOrder() const override { return EXECUTION_ORDER; }
@@ -136,8 +138,6 @@ private:
     void ApplyGameSpeed(float speed) const;
     void StartNewGameWhereNothingWasLoaded();
     void MarkSaveDirty();
-
-    static inline IdleManager* instance_ = nullptr;
 
     mutable engine::Handle<crownfield::SaveImplementation> saveManager_;
     int level_ = NOT_LOADED;

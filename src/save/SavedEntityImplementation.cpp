@@ -8,15 +8,16 @@
 namespace crownfield {
 namespace {
 
-SavedEntityImplementation::SaveManagerResolver& DefaultResolver() {
-    static SavedEntityImplementation::SaveManagerResolver resolver;
-    return resolver;
-}
+// The default resolver of one world, kept in its services.
+struct DefaultSaveManagerResolver {
+    SavedEntityImplementation::SaveManagerResolver resolve;
+};
 
 }  // namespace
 
-void SavedEntityImplementation::SetDefaultSaveManagerResolver(SaveManagerResolver resolver) {
-    DefaultResolver() = std::move(resolver);
+void SavedEntityImplementation::SetDefaultSaveManagerResolver(engine::World& world,
+                                                              SaveManagerResolver resolver) {
+    world.GetServices().FindOrEmplace<DefaultSaveManagerResolver>().resolve = std::move(resolver);
 }
 
 void SavedEntityImplementation::SetSaveManager(SaveImplementation* manager) {
@@ -32,8 +33,9 @@ SaveManager<SaveData>* SavedEntityImplementation::SaveManager() {
 }
 
 SaveImplementation* SavedEntityImplementation::FindDefaultSaveManager() const {
-    if (DefaultResolver())
-        return DefaultResolver()();
+    const auto* resolver = GetWorld().GetServices().Find<DefaultSaveManagerResolver>();
+    if (resolver != nullptr && resolver->resolve)
+        return resolver->resolve();
     const auto managers = GetWorld().FindObjectsOfType<SaveImplementation>(true);
     return managers.size() == 1 ? managers.front() : nullptr;
 }

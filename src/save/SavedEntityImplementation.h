@@ -6,13 +6,17 @@
 #include "save/SaveData.h"
 #include "save/SavedEntity.h"
 
+namespace engine {
+class World;
+}
+
 namespace crownfield {
 
 class SaveImplementation;
 
-// The game's saved entity. It reports to the save manager set on it; when none is set it asks the default
-// resolver (the economy points it at its manager's save manager), and without a resolver it takes the one
-// SaveImplementation of the loaded scenes. What it finds is kept.
+// The game's saved entity. It reports to the save manager set on it; when none is set it asks its world's
+// default resolver (the economy points it at its manager's save manager), and without a resolver it takes
+// the one SaveImplementation of the loaded scenes. What it finds is kept.
 class SavedEntityImplementation : public SavedEntity<SaveData> {
 public:
     using SaveManagerResolver = std::function<SaveImplementation*()>;
@@ -21,7 +25,7 @@ public:
     SavedEntityImplementation(const SavedEntityImplementation& other)
         : SavedEntity<SaveData>(other), saveManager_(other.saveManager_) {}
 
-    static void SetDefaultSaveManagerResolver(SaveManagerResolver resolver);
+    static void SetDefaultSaveManagerResolver(engine::World& world, SaveManagerResolver resolver);
 
     void SetSaveManager(SaveImplementation* manager);
     crownfield::SaveManager<SaveData>* SaveManager() override;

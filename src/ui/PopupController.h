@@ -6,6 +6,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenHandle.h"
@@ -14,7 +15,7 @@
 
 namespace crownfield {
 
-// A full-screen dialog that exists once per dialog class T (`class SettingsPopup : public
+// A full-screen dialog that exists once per dialog class T in a game (`class SettingsPopup : public
 // PopupController<SettingsPopup>`): it fades its overlay group in and out and blocks touches from the
 // start of a fade-in to the end of a fade-out. A hidden dialog stays active, transparent and lets touches
 // through. Derived dialogs override the hooks; one that overrides Awake calls the base first and stops
@@ -28,9 +29,9 @@ class PopupController : public engine::Component {
 public:
     static constexpr float FADE_DURATION = 0.6f;
 
-    // The registered dialog of class T; nothing once it is destroyed.
-    static T* Instance() { return instance_.Get(); }
-    static void SetInstance(T* popup) { instance_ = popup; }
+    // The running game's registered dialog of class T (see engine::ActiveWorld); nothing once it is
+    // destroyed.
+    static T* Instance() { return engine::SingleInstance<T>::Active(); }
 
     engine::ui::CanvasGroup* GetOverlay() const { return overlay_.Get(); }
     void SetOverlay(engine::ui::CanvasGroup* overlay) { overlay_ = overlay; }
@@ -46,7 +47,7 @@ public:
     // The state the latest toggle asked for.
     bool IsShown() const { return shown_; }
     bool IsFading() const { return fade_.IsActive(); }
-    bool IsRegistered() const { return instance_.Get() == this; }
+    bool IsRegistered() const { return engine::SingleInstance<T>::In(GetWorld()) == this; }
 
     // When a fade-in starts.
     engine::Event<> onShow;
@@ -69,8 +70,6 @@ private:
     void StartFade(bool visible);
     void FinishFade(bool visible, std::uint64_t toggle);
 
-    static inline engine::Handle<T> instance_;
-
     engine::Handle<engine::ui::CanvasGroup> overlay_;
     engine::Handle<engine::ui::Button> closeButton_;
     engine::Handle<engine::ui::Button> subscribedCloseButton_;
@@ -82,11 +81,12 @@ private:
 
 template <class T>
 void PopupController<T>::Awake() {
-    if (T* registered = Instance(); registered != nullptr && registered != this) {
+    if (T* registered = engine::SingleInstance<T>::In(GetWorld());
+        registered != nullptr && registered != this) {
         GetWorld().Destroy(GetObject());
         return;
     }
-    instance_ = static_cast<T*>(this);
+    engine::SingleInstance<T>::Register(GetWorld(), static_cast<T&>(*this));
     Toggle(false, true);
 }
 

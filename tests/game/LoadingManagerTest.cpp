@@ -136,5 +136,18 @@ TEST_F(LoadingSequence, ANewSequenceIsNotDoneUntilItHasFinished) {
     EXPECT_NE(world().Scenes().GetSceneByBuildIndex(LoadingManager::GAME_SCENE_INDEX), nullptr);
 }
 
+TEST_F(LoadingSequence, TheDoneMarkIsTheGamesOwn) {
+    StartInLoadingScene();
+    RunUntilDone();
+    ASSERT_TRUE(LoadingManager::IsDone());
+
+    engine::Engine other;
+    EXPECT_FALSE(LoadingManager::IsDone()) << "another game in the process has loaded nothing";
+    EXPECT_TRUE(LoadingManager::IsDone(world()));
+    EXPECT_FALSE(LoadingManager::IsDone(other.GetWorld()));
+    engine.Step(testing::kFrame);
+    EXPECT_TRUE(LoadingManager::IsDone()) << "while this game runs, its own mark";
+}
+
 }  // namespace
 }  // namespace crownfield

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "GameTestSupport.h"
 #include "engine/core/Handle.h"
 #include "engine/platform/LogCapture.h"
@@ -91,6 +93,31 @@ TEST(Singleton, AnswersNothingOnceTheApplicationQuitsAndAgainInTheNextRun) {
     }
     engine::Engine next;
     EXPECT_NE(RadioTower::Instance(), nullptr) << "a new run starts unmarked";
+}
+
+// Two games in one process: each answers with its own instance while it runs, and one game quitting
+// leaves the other's type answering.
+TEST(Singleton, EachGameHasItsOwnInstanceAndItsOwnQuitMark) {
+    engine::Engine first;
+    RadioTower& firstTower = first.GetWorld().CreateObject("Tower").AddComponent<RadioTower>();
+    engine::Engine second;
+    RadioTower* secondTower = RadioTower::Instance();
+    ASSERT_NE(secondTower, nullptr);
+    EXPECT_NE(secondTower, &firstTower) << "the second game does not see the first one's tower";
+    EXPECT_EQ(&secondTower->GetWorld(), &second.GetWorld());
+
+    std::vector<RadioTower*> seenWhileStepping;
+    for (engine::Engine* game : {&first, &second})
+        game->AddFrameStartHook([&](float) { seenWhileStepping.push_back(RadioTower::Instance()); });
+    StepFrames(first, 1);
+    StepFrames(second, 1);
+    EXPECT_EQ(seenWhileStepping, (std::vector<RadioTower*>{&firstTower, secondTower}));
+
+    first.Shutdown();
+    EXPECT_TRUE(RadioTower::IsApplicationQuitting());
+    StepFrames(second, 1);
+    EXPECT_FALSE(RadioTower::IsApplicationQuitting()) << "only the first game quit";
+    EXPECT_EQ(RadioTower::Instance(), secondTower);
 }
 
 }  // namespace

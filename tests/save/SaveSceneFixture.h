@@ -42,7 +42,6 @@ protected:
     static constexpr const char* kSavedLine = "[SaveManager::SaveData] save_data";
 
     SaveSceneTest() { folder_.Serve(World()); }
-    ~SaveSceneTest() override { SavedEntityImplementation::SetDefaultSaveManagerResolver(nullptr); }
 
     engine::World& World() { return engine_->GetWorld(); }
 

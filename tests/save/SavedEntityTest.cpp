@@ -201,7 +201,7 @@ TEST_F(SavedEntityTest, EntitiesReportToTheResolvedSaveManager) {
         World().CreateObject("Fresh").AddComponent<SavedEntityImplementation>();
     EXPECT_EQ(fresh.SaveManager(), nullptr) << "two managers and no resolver: none is guessed";
 
-    SavedEntityImplementation::SetDefaultSaveManagerResolver([&] { return second; });
+    SavedEntityImplementation::SetDefaultSaveManagerResolver(World(), [&] { return second; });
     EXPECT_EQ(fresh.SaveManager(), second);
     EXPECT_EQ(entity->SaveManager(), first) << "a manager once found is kept";
 

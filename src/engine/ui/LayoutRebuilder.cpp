@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutSource.h"
@@ -75,23 +76,35 @@ void LayoutRebuilder::MarkForRebuild(RectTransform& rect) {
             break;
         root = parent;
     }
-    auto& marked = Marked();
+    auto& marked = Marked(rect.GetWorld());
     if (std::find(marked.begin(), marked.end(), root) == marked.end())
         marked.emplace_back(root);
 }
 
-void LayoutRebuilder::RebuildMarked() {
-    auto marked = std::move(Marked());
-    Marked().clear();
+void LayoutRebuilder::RebuildMarked(World& world) {
+    auto marked = std::move(Marked(world));
+    Marked(world).clear();
     for (auto& rect : marked) {
         if (RectTransform* alive = rect.Get())
             ForceRebuildLayoutImmediate(*alive);
     }
 }
 
-std::vector<Handle<RectTransform>>& LayoutRebuilder::Marked() {
-    static std::vector<Handle<RectTransform>> marked;
-    return marked;
+struct LayoutRebuilder::Marks {
+    std::vector<Handle<RectTransform>> rects;
+};
+
+bool LayoutRebuilder::HasMarked(const World& world) {
+    const Marks* marks = world.GetServices().Find<Marks>();
+    return marks != nullptr && !marks->rects.empty();
+}
+
+void LayoutRebuilder::ClearMarked(World& world) {
+    Marked(world).clear();
+}
+
+std::vector<Handle<RectTransform>>& LayoutRebuilder::Marked(World& world) {
+    return world.GetServices().FindOrEmplace<Marks>().rects;
 }
 
 }  // namespace engine::ui

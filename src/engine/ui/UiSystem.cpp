@@ -45,7 +45,7 @@ void UiSystem::LayOut(const std::vector<Canvas*>& roots) {
         if (RectTransform* rect = canvas->GetObject().GetComponent<RectTransform>())
             LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
     }
-    LayoutRebuilder::ClearMarked();
+    LayoutRebuilder::ClearMarked(world_);
 }
 
 void UiSystem::ProcessInput(const Input& input) {

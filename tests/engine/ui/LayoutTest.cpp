@@ -299,9 +299,9 @@ TEST(LayoutRebuilder, NestedGroupsAndRebuildingAMarkedChild) {
 
     first.SetPreferredWidth(90);
     LayoutRebuilder::MarkForRebuild(*first.GetObject().GetComponent<RectTransform>());
-    ASSERT_TRUE(LayoutRebuilder::HasMarked());
-    LayoutRebuilder::RebuildMarked();
-    EXPECT_FALSE(LayoutRebuilder::HasMarked());
+    ASSERT_TRUE(LayoutRebuilder::HasMarked(scene.world()));
+    LayoutRebuilder::RebuildMarked(scene.world());
+    EXPECT_FALSE(LayoutRebuilder::HasMarked(scene.world()));
     EXPECT_FLOAT_EQ(rowRect.GetSize().x, 155.0f) << "marking the child rebuilt the outer column too";
 }
 

@@ -22,7 +22,7 @@ bool CharacterMover::Move(const Vector3& delta) {
     }
     const Vector3 finish = FromPlane(end, start.y + delta.y);
     transform.SetPosition(finish);
-    // The hero's speed already includes the game speed, so its moves are measured on real time: a
+    // A mover's speed already includes the game speed, so its moves are measured on real time: a
     // fixed step's move covers the fixed step, any other move the frame.
     const float span = Time::InFixedStep() ? Time::FixedDeltaTime() : Time::UnscaledDeltaTime();
     velocity_ = span > 0.0f ? (finish - start) / span : Vector3::Zero();

@@ -9,7 +9,7 @@
 namespace engine::render {
 
 // A picture standing in the world at its object's position (plus an offset), facing the camera:
-// a coin over a field that is ready, a lock over a closed plot. Size in world units.
+// a marker over something ready to use, a lock over something closed. Size in world units.
 class WorldIcon : public RenderComponent {
 public:
     // A part of a texture; uvs with v = 0 at the texture's top row.

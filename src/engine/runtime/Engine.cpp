@@ -44,7 +44,7 @@ void Engine::Step(float realDeltaTime) {
 
 void Engine::RunFixedSteps() {
     // The physics steps run on the engine clock (real time, none while paused), never on game time: a
-    // speed that follows the game speed (the hero's walk) already includes it.
+    // speed that follows the game speed (a character walking faster at fast-forward) already includes it.
     const float step = clock_.FixedDeltaTime();
     fixedAccumulator_ += clock_.DeltaTime();
     while (fixedAccumulator_ >= step) {

@@ -6,65 +6,40 @@
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
 
-#include "app/GameView.h"
-#include "app/GlWindow.h"
-#include "engine/input/InputCollector.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/UiSystem.h"
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
+#include <memory>
+#include <string>
+
+#include "support/BenchGame.h"
 
 namespace {
 
 constexpr crownfield::PixelSize kSize{1280, 720};
-constexpr float kFrameTime = 1.0f / 60.0f;
 // The loading scene hands over to the game scene, and the GL compiles its pipelines on first use.
 constexpr int kWarmUpFrames = 10;
 
 void BM_DefaultLevelFrameOffscreen(benchmark::State& state) {
-    crownfield::GlWindow::OpenResult opened =
-        crownfield::GlWindow::Open({"bench", kSize, crownfield::WindowMode::Offscreen});
-    if (!opened.window) {
-        state.SkipWithError(opened.message.c_str());
+    crownfield::bench::ScratchFolder folder;
+    crownfield::GameHostOptions options;
+    options.size = kSize;
+    options.presentation = crownfield::Presentation::Offscreen;
+    std::string error;
+    std::unique_ptr<crownfield::GameHost> host = crownfield::bench::StartGame(folder, options, error);
+    if (!host) {
+        state.SkipWithError(error.c_str());
         return;
     }
-    crownfield::LevelLoadResult level = crownfield::LoadDefaultLevel();
-    if (!level.Succeeded()) {
-        state.SkipWithError("the default level does not load");
-        return;
-    }
-    engine::render::TextureStore textures;
-    {
-        engine::Engine engine;
-        engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
-        engine::InputCollector input(engine.GetWorld());
-        engine::ui::UiSystem ui(engine.GetWorld());
-        engine.AddFrameStartHook([&](float) {
-            input.BeginFrame();
-            ui.ProcessInput(input.Snapshot());
-        });
-        crownfield::RegisterGameScenes(engine.GetWorld(), level.level);
-        engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
-        crownfield::GameView view(ui);
-        std::string error;
-        if (!view.Initialize(error)) {
-            state.SkipWithError(error.c_str());
-            return;
-        }
-        auto frame = [&] {
-            engine.Step(kFrameTime);
-            view.Draw(engine.GetWorld(), kSize);
-            opened.window->SwapBuffers();
-            glFinish();
-        };
-        for (int i = 0; i < kWarmUpFrames; ++i)
-            frame();
-        for (auto _ : state)
-            frame();
-        state.counters["fps"] =
-            benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    }
+    auto frame = [&] {
+        host->Step();
+        host->View()->Draw(host->World(), kSize);
+        host->Window()->SwapBuffers();
+        glFinish();
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i)
+        frame();
+    for (auto _ : state)
+        frame();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DefaultLevelFrameOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -1,115 +1,83 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <vector>
+#include <string>
 
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/Log.h"
-#include "engine/platform/SettingsStore.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Engine.h"
-#include "engine/ui/IconLibrary.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/render/OverlayDrawList.h"
 #include "game/LoadingManager.h"
-#include "idle/CurrencyIcons.h"
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
+#include "support/BenchGame.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using crownfield::GameHost;
+using crownfield::GameHostOptions;
 
-// The services the game sets up before its first frame, in a throwaway data folder.
-class GameServices {
-public:
-    GameServices()
-        : folder_(std::filesystem::temp_directory_path() / "crownfield-bench"),
-          settings_(
-              (std::filesystem::remove_all(folder_), std::filesystem::create_directories(folder_), folder_)),
-          icons_(textures_) {
-        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-        IdleFramework::RegisterCurrencyIcons(icons_);
-    }
-    // Makes the data folder, settings, textures and icons the world's.
-    void Serve(engine::World& world) {
-        registrations_.clear();
-        registrations_.push_back(world.GetServices().Provide(dataFolder_));
-        registrations_.push_back(world.GetServices().Provide(settings_));
-        registrations_.push_back(world.GetServices().Provide(textures_));
-        registrations_.push_back(world.GetServices().Provide(icons_));
-    }
+// The player's start: the loading scene with its fade, headless.
+GameHostOptions PlayerStart() {
+    GameHostOptions options;
+    options.start = crownfield::StartScene::Loading;
+    return options;
+}
 
-private:
-    std::filesystem::path folder_;
-    engine::DataFolder dataFolder_{folder_};
-    engine::SettingsStore settings_;
-    engine::render::TextureStore textures_;
-    engine::ui::IconLibrary icons_;
-    std::vector<engine::ServiceRegistration> registrations_;
-};
+// Steps until the loading sequence has handed over to the game scene; false when it never does.
+bool RunUntilLoaded(GameHost& host) {
+    for (int i = 0; i < 600 && !crownfield::LoadingManager::IsDone(host.World()); ++i)
+        host.Step();
+    return crownfield::LoadingManager::IsDone(host.World());
+}
 
-// Everything from painting the icons and reading the level to the end of the first frame and its
-// interface geometry, as the game starts (the font atlas is baked once per process, in the first run).
+// Everything from opening the data folder, painting the icons and reading the level to the end of the
+// first frame and its interface geometry, as the game starts (the font atlas is baked once per process,
+// in the first run).
 void BM_StartUpToFirstFrame(benchmark::State& state) {
-    GameServices services;
+    crownfield::bench::ScratchFolder folder;
+    std::string error;
     for (auto _ : state) {
-        engine::render::TextureStore textures;
-        engine::ui::IconLibrary icons(textures);
-        IdleFramework::RegisterCurrencyIcons(icons);
-        auto loaded = crownfield::LoadDefaultLevel();
-        engine::Engine engine;
-        services.Serve(engine.GetWorld());
-        engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
-        engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
-        engine::ui::UiSystem ui(engine.GetWorld());
-        ui.SetScreenSize(1280, 720);
-        crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
-        engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
-        engine.Step(kFrame);
+        std::unique_ptr<GameHost> host = crownfield::bench::StartGame(folder, PlayerStart(), error);
+        if (!host) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        host->Step();
         engine::render::OverlayDrawList overlay;
-        ui.BuildDrawList(overlay);
+        host->Interface().BuildDrawList(overlay);
         benchmark::DoNotOptimize(overlay.Indices().size());
     }
 }
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond);
 
-// One frame of game logic on the default level once loading is done (no drawing).
+// One frame of game logic on the default level once loading is done (no drawing), with the physics and
+// the navigation the game installs.
 void BM_DefaultLevelLogicFrame(benchmark::State& state) {
-    GameServices services;
-    auto loaded = crownfield::LoadDefaultLevel();
-    engine::Engine engine;
-    services.Serve(engine.GetWorld());
-    engine::ui::UiSystem ui(engine.GetWorld());
-    crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
-    engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
-    for (int i = 0; i < 600 && !crownfield::LoadingManager::IsDone(); ++i)
-        engine.Step(kFrame);
-    if (!crownfield::LoadingManager::IsDone()) {
+    crownfield::bench::ScratchFolder folder;
+    std::string error;
+    std::unique_ptr<GameHost> host = crownfield::bench::StartGame(folder, PlayerStart(), error);
+    if (!host) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    if (!RunUntilLoaded(*host)) {
         state.SkipWithError("the default level did not finish loading");
         return;
     }
-    for (auto _ : state) {
-        engine.Step(kFrame);
-    }
+    for (auto _ : state)
+        host->Step();
 }
 BENCHMARK(BM_DefaultLevelLogicFrame)->Unit(benchmark::kMicrosecond);
 
 // The interface's share of a frame: layout and the overlay geometry of the heads-up display.
 void BM_DefaultLevelInterfaceDrawList(benchmark::State& state) {
-    GameServices services;
-    auto loaded = crownfield::LoadDefaultLevel();
-    engine::Engine engine;
-    services.Serve(engine.GetWorld());
-    engine::ui::UiSystem ui(engine.GetWorld());
-    ui.SetScreenSize(1280, 720);
-    crownfield::RegisterGameScenes(engine.GetWorld(), loaded.level);
-    engine.GetWorld().Scenes().LoadScene(crownfield::kLoadingSceneIndex);
-    for (int i = 0; i < 600 && !crownfield::LoadingManager::IsDone(); ++i)
-        engine.Step(kFrame);
+    crownfield::bench::ScratchFolder folder;
+    std::string error;
+    std::unique_ptr<GameHost> host = crownfield::bench::StartGame(folder, PlayerStart(), error);
+    if (!host) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    RunUntilLoaded(*host);
     engine::render::OverlayDrawList overlay;
     for (auto _ : state) {
-        ui.BuildDrawList(overlay);
+        host->Interface().BuildDrawList(overlay);
         benchmark::DoNotOptimize(overlay.Indices().size());
     }
 }

@@ -16,7 +16,7 @@ using engine::physics::SphereVolume;
 // (zones, tiles): one physics step, with their transforms synced, overlaps found and reports delivered.
 void BM_StepThousandMovingVolumesThroughTwoHundredStatic(benchmark::State& state) {
     engine::Engine engine;
-    engine::physics::PhysicsWorld physics;
+    engine::physics::PhysicsWorld physics(engine.GetWorld());
     engine::World& world = engine.GetWorld();
     constexpr int kStatic = 200;
     constexpr int kMoving = 1000;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/GameHost.h"
 #include "app/GameView.h"
 #include "app/GlWindow.h"
 #include "app/SdlInputTranslator.h"
@@ -20,6 +21,9 @@ namespace crownfield {
 class DesktopFrontend {
 public:
     DesktopFrontend(engine::Engine& engine, GlWindow& window, GameView& view, engine::InputCollector& input);
+    // The game of a host with a window.
+    explicit DesktopFrontend(GameHost& host)
+        : DesktopFrontend(host.Engine(), *host.Window(), *host.View(), host.Input()) {}
 
     // Until the player closes the window (or the process is asked to quit); ends with engine.Shutdown().
     void Run();

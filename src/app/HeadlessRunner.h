@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameHost.h"
 #include "content/SummaryLines.h"
 #include "engine/runtime/Engine.h"
 
@@ -26,6 +27,7 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
 
     HeadlessRunner(engine::Engine& engine, const SummaryLines& lines) : engine_(engine), lines_(lines) {}
+    explicit HeadlessRunner(GameHost& host) : HeadlessRunner(host.Engine(), host.Summary()) {}
     HeadlessSummary Run(double seconds);
 
 private:

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameHost.h"
 #include "app/GameView.h"
 #include "app/GlWindow.h"
 #include "engine/runtime/Engine.h"
@@ -27,6 +28,9 @@ public:
 
     ScreenshotRunner(engine::Engine& engine, GlWindow& window, GameView& view)
         : engine_(engine), window_(window), view_(view) {}
+    // The game of a host with a window (an offscreen one, for a reproducible picture).
+    explicit ScreenshotRunner(GameHost& host)
+        : ScreenshotRunner(host.Engine(), *host.Window(), *host.View()) {}
 
     ScreenshotReport Run(int frames, const std::filesystem::path& file);
 

@@ -2,59 +2,30 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
-#include "engine/core/World.h"
-#include "engine/input/InputCollector.h"
+#include "app/GameHost.h"
 #include "engine/math/Vector2.h"
-#include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/PhysicsInstall.h"
-#include "engine/render/Texture.h"
-#include "engine/runtime/Engine.h"
-#include "engine/time/Time.h"
-#include "engine/ui/IconLibrary.h"
-#include "engine/ui/UiSystem.h"
-#include "idle/CurrencyIcons.h"
-#include "idle/EconomyScene.h"
+#include "engine/platform/TempFolder.h"
 #include "player/PlayerController.h"
-#include "scenes/DefaultLevel.h"
-#include "scenes/GameScenes.h"
-#include "tiles/WalkableTileField.h"
 
 namespace crownfield::testing {
 
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = GameHost::kFrameTime;
 
-// The game on the default level, wired as the executable wires it (input snapshot and interface first
-// in each frame, physics, the navigation system stepped on the engine clock), without a window: a test plays
-// it by feeding the input collector frame by frame.
+// The game on the default level as the game host builds it, headless, started in the game scene, with a
+// data folder of the test's own: a test plays it by feeding the input collector frame by frame.
 class DefaultLevelGame {
 public:
-    DefaultLevelGame() {
-        data.Serve(engine.GetWorld());
-        IdleFramework::RegisterCurrencyIcons(icons);
-        engine.AddFrameStartHook([this](float) {
-            input.BeginFrame();
-            ui.ProcessInput(input.Snapshot());
-        });
-        engine::physics::InstallPhysics(engine);
-        engine.AddFrameStartHook([this](float) { navigation.Update(engine.GetClock().DeltaTime()); });
-        LevelLoadResult loaded = LoadDefaultLevel();
-        loadErrors = loaded.errors.size();
-        if (!loaded.Succeeded())
-            return;
-        RegisterGameScenes(engine.GetWorld(), loaded.level);
-        engine.GetWorld().Scenes().LoadScene(kGameSceneIndex);
+    explicit DefaultLevelGame(GameHostOptions options = {}) : host_(Start(folder_, std::move(options))) {
         Step();
-        hero = engine.GetWorld().FindObjectOfType<PlayerController>();
+        hero = World().FindObjectOfType<PlayerController>();
     }
-    ~DefaultLevelGame() { engine.Shutdown(); }
     DefaultLevelGame(const DefaultLevelGame&) = delete;
     DefaultLevelGame& operator=(const DefaultLevelGame&) = delete;
 
-    void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i)
-            engine.Step(kFrame);
-    }
+    void Step(int frames = 1) { host_->StepFrames(frames); }
     void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
     engine::Vector3 HeroPosition() const { return hero->GetTransform().GetPosition(); }
@@ -73,19 +44,30 @@ public:
         Step();
     }
 
+    GameHost& Host() { return *host_; }
+    engine::World& World() { return host_->World(); }
+
     static constexpr int64_t kFinger = 1;
 
-    IdleFramework::testing::ScopedDataFolder data;
-    engine::render::TextureStore textures;
-    engine::ui::IconLibrary icons{textures};
-    engine::Engine engine;
-    engine::ServiceRegistration texturesServed = engine.GetWorld().GetServices().Provide(textures);
-    engine::ServiceRegistration iconsServed = engine.GetWorld().GetServices().Provide(icons);
-    engine::InputCollector input{engine.GetWorld()};
-    engine::ui::UiSystem ui{engine.GetWorld()};
-    engine::navigation::NavigationSystem navigation{engine.GetWorld(), WalkableTileField::SurfaceSettings(),
-                                                    WalkableTileField::CrowdSettings()};
-    size_t loadErrors = 0;
+private:
+    engine::TempFolder folder_;  // outlives the host, which saves into it when it goes
+    std::unique_ptr<GameHost> host_;
+
+    static std::unique_ptr<GameHost> Start(const engine::TempFolder& folder, GameHostOptions options) {
+        options.dataFolder = folder.Path();
+        options.start = StartScene::Game;
+        options.presentation = Presentation::Headless;
+        GameHost::CreateResult created = GameHost::Create(options);
+        if (!created.host)
+            throw std::runtime_error("the default level game did not start: " + created.message);
+        return std::move(created.host);
+    }
+
+public:
+    engine::Engine& engine = host_->Engine();
+    engine::InputCollector& input = host_->Input();
+    engine::ui::UiSystem& ui = host_->Interface();
+    engine::navigation::NavigationSystem& navigation = host_->Navigation();
     PlayerController* hero = nullptr;
 };
 

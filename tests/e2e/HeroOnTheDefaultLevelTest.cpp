@@ -34,10 +34,7 @@ constexpr float kDragPixels = 60.0f;
 
 class HeroOnTheDefaultLevel : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(game.loadErrors, 0u);
-        ASSERT_NE(game.hero, nullptr);
-    }
+    void SetUp() override { ASSERT_NE(game.hero, nullptr); }
 
     CollectibleController* NearestCollectible() {
         CollectibleController* nearest = nullptr;

@@ -118,7 +118,7 @@ std::string UsageText() {
            "  --help              show this text\n"
            "  --headless          run the game without a window, as fast as the machine allows,\n"
            "                      and print a summary at the end\n"
-           "  --seconds N         how many seconds of game time a headless run lasts (default 10)\n"
+           "  --seconds N         how long a headless run lasts, in frames of 1/60 s (default 10)\n"
            "  --seed S            seed the game's random numbers (reproducible headless runs)\n"
            "  --data-dir DIR      where the save record and the settings live\n"
            "                      (default: $XDG_DATA_HOME/crownfield)\n"

@@ -92,7 +92,7 @@ int Run(const crownfield::LaunchOptions& options, crownfield::Presentation prese
         if (created.failure == crownfield::GameHost::Failure::NoDisplay) {
             std::fprintf(stderr, "crownfield: no display to open a window on (%s)\n",
                          created.message.c_str());
-            std::fprintf(stderr, "crownfield: running the game headless for %.0f s of game time instead\n",
+            std::fprintf(stderr, "crownfield: running the game headless for %.0f s instead\n",
                          options.seconds);
             return Run(options, crownfield::Presentation::Headless);
         }

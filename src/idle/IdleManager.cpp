@@ -77,7 +77,7 @@ void IdleManager::Update() {
     ApplyGameSpeed(ScaledTime(1.0f, 1.0f));
 }
 
-// The two places the game speed reaches by itself; a Part that scales a speed or timer of its own goes
+// The two places the game speed reaches by itself; code that scales a speed or timer of its own goes
 // through ScaledTime or ScaledDelay instead, never through both.
 void IdleManager::ApplyGameSpeed(float speed) const {
     engine::Services& services = GetWorld().GetServices();

@@ -22,7 +22,7 @@ public:
     // Starts a new frame of `realDeltaTime` seconds.
     void BeginFrame(float realDeltaTime);
 
-    // The engine clock's frame time: what a Part means by "the frame time".
+    // The engine clock's frame time: "the frame time" of the game's rules, unscaled by the game speed.
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     // The game-time clock's frame time.

@@ -36,11 +36,12 @@ GameHost::CreateResult GameHost::Create(const GameHostOptions& options) {
         return Failed(Failure::DataFolder, "cannot use the data folder; see the messages above");
     if (!options.logFileName.empty())
         engine::Log::SetFile(dataFolder->Path() / options.logFileName);
-    LevelLoadResult loaded = LoadDefaultLevel();
+    KindRegistry kinds = DefaultKinds();
+    LevelLoadResult loaded = LoadDefaultLevel(kinds);
     if (!loaded.Succeeded())
         return Failed(Failure::Level, ExplainLevelErrors(loaded));
 
-    std::unique_ptr<GameHost> host(new GameHost(options, std::move(*dataFolder)));
+    std::unique_ptr<GameHost> host(new GameHost(options, std::move(*dataFolder), std::move(kinds)));
     if (options.presentation != Presentation::Headless) {
         const WindowMode mode =
             options.presentation == Presentation::Window ? WindowMode::Desktop : WindowMode::Offscreen;
@@ -58,7 +59,7 @@ GameHost::CreateResult GameHost::Create(const GameHostOptions& options) {
     return {std::move(host), Failure::None, {}};
 }
 
-GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder)
+GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder, KindRegistry kinds)
     : options_(options),
       dataFolder_(std::move(dataFolder)),
       settings_(dataFolder_.Path()),
@@ -68,7 +69,7 @@ GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder
       physics_(engine::physics::InstallPhysics(engine_)),
       navigation_(engine_.GetWorld(), WalkableTileField::SurfaceSettings(),
                   WalkableTileField::CrowdSettings()),
-      kinds_(DefaultKinds()) {
+      kinds_(std::move(kinds)) {
     IdleFramework::RegisterCurrencyIcons(icons_);
     engine::Services& services = engine_.GetWorld().GetServices();
     platformServed_.push_back(services.Provide(dataFolder_));

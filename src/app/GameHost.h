@@ -95,7 +95,7 @@ public:
     GameView* View() { return view_.get(); }
 
 private:
-    GameHost(const GameHostOptions& options, engine::DataFolder dataFolder);
+    GameHost(const GameHostOptions& options, engine::DataFolder dataFolder, KindRegistry kinds);
     // Hooks, seed, scenes; the level must have loaded.
     void StartGame(std::shared_ptr<const LevelData> level);
 

@@ -5,7 +5,10 @@
 namespace crownfield {
 
 LevelLoadResult LoadDefaultLevel() {
-    const KindRegistry kinds = DefaultKinds();
+    return LoadDefaultLevel(DefaultKinds());
+}
+
+LevelLoadResult LoadDefaultLevel(const KindRegistry& kinds) {
     return LevelLoader(kinds).LoadResource(kDefaultLevelName);
 }
 

@@ -113,8 +113,7 @@ const std::vector<engine::ui::IconArt>& CurrencyIcons() {
 }
 
 void RegisterCurrencyIcons(engine::ui::IconLibrary& library) {
-    for (const engine::ui::IconArt& icon : CurrencyIcons())
-        library.Register(icon);
+    library.Register(CurrencyIcons());
 }
 
 }  // namespace IdleFramework

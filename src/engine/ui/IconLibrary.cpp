@@ -49,6 +49,14 @@ void IconLibrary::Register(const IconArt& icon) {
         store_.Update(atlas_, atlasImage_);
 }
 
+void IconLibrary::Register(const std::vector<IconArt>& icons) {
+    bool added = false;
+    for (const IconArt& icon : icons)
+        added = AddIcon(icon) || added;
+    if (added)
+        store_.Update(atlas_, atlasImage_);
+}
+
 bool IconLibrary::AddIcon(const IconArt& icon) {
     if (icon.names.empty() || icon.paint == nullptr) {
         Log::Error("IconLibrary: icon " + NamesOf(icon) + " needs a name and a painter; not registered");

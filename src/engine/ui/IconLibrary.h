@@ -38,6 +38,8 @@ public:
     // known moves to the new picture). An icon without a name or a painter, or one that finds no free
     // cell, is refused with a log line, and its names keep showing what they showed.
     void Register(const IconArt& icon);
+    // The same for several icons, with one copy of the atlas into the store at the end.
+    void Register(const std::vector<IconArt>& icons);
 
     bool Has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
     // The named icon; an unknown name gives the placeholder checkerboard and one log line per name.

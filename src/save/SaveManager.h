@@ -66,6 +66,10 @@ public:
     // Between the collection of a save and the end of its write.
     bool IsSaving() const { return saving_; }
     bool IsLoaded() const { return loaded_; }
+    // True while LoadData hands the loaded record out and the saved entities' listeners restore their
+    // state: whatever changes then is restored progress, not something that happened in play, and earns
+    // no reward a second time.
+    bool IsRestoring() const { return restoring_; }
 
     // Reads the stored record and hands it out (OnLoadData); it becomes the current record.
     void LoadData();
@@ -103,6 +107,9 @@ public:
     static void AddListener(engine::Component* component);
     // Marks the nearest saved entity of a saving component, and its manager, dirty.
     static void SetDirty(engine::Component* component);
+    // Whether the manager of the nearest saved entity of `component` (on its object or its ancestors) is
+    // restoring saved state now; false without either.
+    static bool IsRestoring(const engine::Component& component);
 
 protected:
     void Awake() override;
@@ -141,6 +148,7 @@ private:
     bool isDirty_ = false;
     bool saving_ = false;
     bool loaded_ = false;
+    bool restoring_ = false;
     bool savingDisabled_ = false;  // an unreadable record could not be kept aside
     engine::Handle<TaskController> taskController_;
     std::shared_ptr<BackgroundJob> serialisation_;
@@ -161,7 +169,9 @@ void SaveManager<T>::LoadData() {
     LogLine(engine::LogLevel::Info, "[SaveManager::LoadData] ");
     std::unique_ptr<T> record = ReadStoredRecord(key);
     FixData(record);
+    restoring_ = true;
     OnLoadData(*record);
+    restoring_ = false;
     savedData_ = std::move(record);
     loaded_ = true;
 }
@@ -353,6 +363,15 @@ void SaveManager<T>::SetDirty(engine::Component* component) {
     entity->SetDirty(true);
     if (auto* manager = entity->SaveManager())
         manager->SetDirty();
+}
+
+template <class T>
+bool SaveManager<T>::IsRestoring(const engine::Component& component) {
+    auto* entity = component.GetObject().template GetComponentInParent<SavedEntity<T>>();
+    if (entity == nullptr)
+        return false;
+    const auto* manager = entity->SaveManager();
+    return manager != nullptr && manager->IsRestoring();
 }
 
 template <class T>

@@ -7,14 +7,16 @@
 #include "content/PrimitivePart.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshLibrary.h"
-#include "tiles/LandTile.h"
+#include "save/SaveImplementation.h"
+#include "save/SavedEntityImplementation.h"
+#include "tiles/TileController.h"
 
 namespace crownfield {
 
 namespace {
 
 struct NeighbourLink {
-    TileDirection direction;
+    Direction side;
     LevelReference reference;
 };
 
@@ -23,9 +25,9 @@ std::vector<NeighbourLink> ReadNeighbours(LevelNode& entry) {
     std::optional<LevelNode> neighbours = entry.OptionalObject("neighbours");
     if (!neighbours)
         return links;
-    for (size_t i = 0; i < kTileDirectionNames.size(); ++i) {
-        if (auto reference = neighbours->OptionalReference(kTileDirectionNames[i], LandTileBuilder::kIdSpace))
-            links.push_back({static_cast<TileDirection>(i), *reference});
+    for (Direction side : kDirections) {
+        if (auto reference = neighbours->OptionalReference(NameOf(side), LandTileBuilder::kIdSpace))
+            links.push_back({side, *reference});
     }
     return links;
 }
@@ -33,11 +35,12 @@ std::vector<NeighbourLink> ReadNeighbours(LevelNode& entry) {
 }  // namespace
 
 BuildStep LandTileBuilder::Read(LevelNode& entry) const {
-    const LevelId id = entry.RequireId(kIdSpace);
+    const SavedLevelId id = entry.RequireSavedId(kIdSpace, kSavePrefix);
     const engine::Vector3 position = entry.RequireVector3("position");
     const engine::Color color = entry.RequireColor("color");
-    const float size = ReadPositive(entry, "size", LandTile::STANDARD_SIZE);
+    const float size = ReadPositive(entry, "size", TileController::STANDARD_SIZE);
     const float height = ReadPositive(entry, "height", 3.0f);
+    const bool unlocked = entry.OptionalBool("unlocked", false);
     const std::vector<NeighbourLink> neighbours = ReadNeighbours(entry);
 
     const PrimitivePart ground{"Ground",
@@ -45,21 +48,27 @@ BuildStep LandTileBuilder::Read(LevelNode& entry) const {
                                color,
                                {0.0f, -height * 0.5f, 0.0f}};
     return [=](LevelBuildContext& context) -> engine::SceneObject* {
-        engine::SceneObject& object = context.CreateObject("Tile " + id.id);
+        engine::SceneObject& object = context.CreateObject("Tile " + id.level.id);
         object.GetTransform().SetLocalPosition(position);
-        LandTile& tile = object.AddComponent<LandTile>();
-        tile.SetId(id.id);
+        object.AddComponent<SavedEntityImplementation>().SetId(id.saved);
+        engine::SceneObject& content = context.CreateChild("Content", object);
+        ground.AddTo(content, context);
+
+        TileController& tile = object.AddComponent<TileController>();
+        tile.SetId(id.level.id);
         tile.SetSize(size);
-        ground.AddTo(object, context);
-        context.Register(id, object);
-        engine::Handle<LandTile> handle(tile);
+        tile.SetUnlockedState(&content);
+        tile.SetStartState(unlocked);
+        tile.UpdateState(true);
+        context.Register(id.level, object);
+        engine::Handle<TileController> handle(tile);
         for (const NeighbourLink& link : neighbours) {
-            context.Link(link.reference, [handle, direction = link.direction](engine::SceneObject& target) {
+            context.Link(link.reference, [handle, side = link.side](engine::SceneObject& target) {
                 if (handle)
-                    handle->SetNeighbour(direction, &target);
+                    handle->SetNeighbor(side, target.GetComponent<TileController>());
             });
         }
-        return &object;
+        return &content;
     };
 }
 

@@ -7,7 +7,7 @@
 namespace crownfield {
 
 BuildStep WalkableSurfaceBuilder::Read(LevelNode& entry) const {
-    const float spacing = ReadPositive(entry, "tileSpacing", LandTile::STANDARD_SIZE);
+    const float spacing = ReadPositive(entry, "tileSpacing", TileController::STANDARD_SIZE);
     return [spacing](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& object = context.CreateObject("Walkable Surface");
         object.AddComponent<WalkableTileField>().landTileSize = spacing;

@@ -13,22 +13,6 @@
 
 namespace crownfield {
 
-namespace {
-
-struct EdgeSide {
-    TileDirection direction;
-    engine::Vector3 outward;
-};
-
-constexpr std::array<EdgeSide, 4> kSides = {{
-    {TileDirection::North, {0.0f, 0.0f, 1.0f}},
-    {TileDirection::East, {1.0f, 0.0f, 0.0f}},
-    {TileDirection::South, {0.0f, 0.0f, -1.0f}},
-    {TileDirection::West, {-1.0f, 0.0f, 0.0f}},
-}};
-
-}  // namespace
-
 engine::navigation::NavigationSurfaceSettings WalkableTileField::SurfaceSettings(float landTileSize) {
     engine::navigation::NavigationSurfaceSettings settings;
     settings.tileSize = landTileSize;
@@ -53,45 +37,95 @@ engine::navigation::NavigationCrowdSettings WalkableTileField::CrowdSettings() {
     return settings;
 }
 
-void WalkableTileField::Awake() {
-    std::vector<LandTile*> tiles = GetWorld().FindObjectsOfType<LandTile>();
-    std::erase_if(tiles, [this](const LandTile* tile) {
-        return tile->GetObject().GetScene() != GetObject().GetScene();
-    });
-    AddToSurface(tiles);
-    WallOpenEdges(tiles);
+bool WalkableTileField::IsWalkable(const TileController& tile) const {
+    return placed_.contains(&tile);
 }
 
-void WalkableTileField::AddToSurface(const std::vector<LandTile*>& tiles) {
-    auto* navigation = GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
+void WalkableTileField::Awake() {
+    for (TileController* tile : GetWorld().FindObjectsOfType<TileController>(true)) {
+        if (tile->GetObject().GetScene() != GetObject().GetScene())
+            continue;
+        tiles_.emplace_back(tile);
+        tile->onStateChanged.AddListener(GetLifetime(), [this](UnlockableController& changed) {
+            if (started_)
+                Sync(static_cast<TileController&>(changed));
+        });
+    }
+    SyncAll();
+    WallOpenEdges();
+}
+
+void WalkableTileField::Start() {
+    SyncAll();
+    started_ = true;
+}
+
+engine::navigation::NavigationSystem* WalkableTileField::Navigation() const {
+    return GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
+}
+
+WalkableTileField::GridPlace WalkableTileField::GridPlaceOf(const TileController& tile) const {
+    const engine::Vector3 centre = tile.GetTransform().GetPosition();
+    return {static_cast<int>(std::lround(centre.x / landTileSize)),
+            static_cast<int>(std::lround(centre.z / landTileSize))};
+}
+
+void WalkableTileField::SyncAll() {
+    engine::navigation::NavigationSystem* navigation = Navigation();
     if (navigation == nullptr)
         return;
-    std::vector<engine::navigation::NavigationTilePlacement> placements;
-    for (const LandTile* tile : tiles) {
-        const engine::Vector3 centre = tile->GetTransform().GetPosition();
-        const int x = static_cast<int>(std::lround(centre.x / landTileSize));
-        const int z = static_cast<int>(std::lround(centre.z / landTileSize));
-        placements.push_back({x, z, {centre.y, {}}});
-        navigationTiles_.emplace_back(x, z);
+    std::vector<engine::navigation::NavigationTilePlacement> additions;
+    for (const engine::Handle<TileController>& handle : tiles_) {
+        TileController* tile = handle.Get();
+        if (tile == nullptr)
+            continue;
+        if (!tile->Unlocked()) {
+            Sync(*tile);
+            continue;
+        }
+        if (placed_.contains(tile))
+            continue;
+        const GridPlace place = GridPlaceOf(*tile);
+        additions.push_back({place.first, place.second, {tile->GetTransform().GetPosition().y, {}}});
+        placed_[tile] = place;
     }
-    navigation->Surface().AddTiles(placements);
+    if (!additions.empty())
+        navigation->Surface().AddTiles(additions);
 }
 
-void WalkableTileField::WallOpenEdges(const std::vector<LandTile*>& tiles) {
+void WalkableTileField::Sync(TileController& tile) {
+    engine::navigation::NavigationSystem* navigation = Navigation();
+    if (navigation == nullptr)
+        return;
+    const auto placed = placed_.find(&tile);
+    if (tile.Unlocked() && placed == placed_.end()) {
+        const GridPlace place = GridPlaceOf(tile);
+        navigation->Surface().AddTile(place.first, place.second, {tile.GetTransform().GetPosition().y, {}});
+        placed_[&tile] = place;
+    } else if (!tile.Unlocked() && placed != placed_.end()) {
+        navigation->Surface().RemoveTile(placed->second.first, placed->second.second);
+        placed_.erase(placed);
+    }
+}
+
+void WalkableTileField::WallOpenEdges() {
     const int blockerLayer = engine::Layers::NameToLayer("Blocker");
-    for (LandTile* tile : tiles) {
+    for (const engine::Handle<TileController>& handle : tiles_) {
+        const TileController* tile = handle.Get();
+        if (tile == nullptr)
+            continue;
         const engine::Vector3 centre = tile->GetTransform().GetPosition();
-        for (const EdgeSide& side : kSides) {
-            if (tile->GetNeighbour(side.direction) != nullptr)
+        for (Direction side : kDirections) {
+            if (tile->Neighbor(side) != nullptr)
                 continue;
             engine::SceneObject& edge = GetWorld().CreateObject("Edge", &GetObject());
             if (blockerLayer >= 0)
                 edge.SetLayer(blockerLayer);
             const float out = tile->GetSize() * 0.5f + EDGE_THICKNESS * 0.5f;
-            edge.GetTransform().SetPosition(centre + side.outward * out);
+            edge.GetTransform().SetPosition(centre + UnitVector(side) * out);
             // Long enough to close the corners and the gaps between tiles.
             const float length = landTileSize + EDGE_THICKNESS;
-            const bool alongX = side.outward.x == 0.0f;
+            const bool alongX = UnitVector(side).x == 0.0f;
             auto& blocker = edge.AddComponent<engine::physics::BlockerVolume>();
             blocker.SetSize(alongX ? engine::Vector3{length, EDGE_HEIGHT, EDGE_THICKNESS}
                                    : engine::Vector3{EDGE_THICKNESS, EDGE_HEIGHT, length});
@@ -101,11 +135,12 @@ void WalkableTileField::WallOpenEdges(const std::vector<LandTile*>& tiles) {
 }
 
 void WalkableTileField::OnDestroy() {
-    auto* navigation = GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
+    engine::navigation::NavigationSystem* navigation = Navigation();
     if (navigation == nullptr)
         return;
-    for (const auto& [x, z] : navigationTiles_)
-        navigation->Surface().RemoveTile(x, z);
+    for (const auto& [tile, place] : placed_)
+        navigation->Surface().RemoveTile(place.first, place.second);
+    placed_.clear();
 }
 
 }  // namespace crownfield

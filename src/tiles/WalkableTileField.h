@@ -1,23 +1,31 @@
 #pragma once
 
+#include <map>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/navigation/NavigationCrowdSettings.h"
 #include "engine/navigation/NavigationSurfaceSettings.h"
-#include "tiles/LandTile.h"
+#include "tiles/TileController.h"
+
+namespace engine::navigation {
+class NavigationSystem;
+}
 
 namespace crownfield {
 
-// Makes the level's land tiles the ground the characters stand on: every tile joins the walkable surface
-// of the navigation system, and each tile side without a neighbour gets a blocker, so nothing walks off
-// the field. Done once at creation, for the tiles of the scene; destroyed with the scene, it takes its
-// tiles out of the surface again.
+// Makes the open land tiles of its scene the ground the characters walk on: every unlocked tile is one
+// navigation tile of the walkable surface, and a locked one is none. At creation it adds the tiles
+// unlocked in the level's start state; before the first frame, once the record is loaded (the idle
+// manager loads it before every other component starts), it brings the surface in line with the loaded
+// state once; after that each unlock adds its tile and each lock removes it. Destroyed with the scene,
+// it takes its tiles out of the surface again.
 //
-// Each land tile is one navigation tile: the land tile centred at (x·size, z·size) is navigation tile
-// (x, z), since the surface's grid starts half a land tile below the world origin (SurfaceSettings).
-// The navigation system must be built with SurfaceSettings(landTileSize) for the two grids to agree.
+// The land tile centred at (x·size, z·size) is navigation tile (x, z), since the surface's grid starts
+// half a land tile below the world origin (SurfaceSettings). The navigation system must be built with
+// SurfaceSettings(landTileSize) for the two grids to agree.
 class WalkableTileField : public engine::Component {
 public:
     // Thickness and height of the blockers along the open edges.
@@ -27,25 +35,37 @@ public:
     // The navigation surface settings for land tiles of `landTileSize`, with the clearance of the game's
     // characters.
     static engine::navigation::NavigationSurfaceSettings SurfaceSettings(
-        float landTileSize = LandTile::STANDARD_SIZE);
+        float landTileSize = TileController::STANDARD_SIZE);
     // The crowd settings for those characters: room for their radius, and destinations snapped onto the
     // surface from as far as the surface settings' path queries reach.
     static engine::navigation::NavigationCrowdSettings CrowdSettings();
 
     // The distance between the centres of neighbouring land tiles.
-    float landTileSize = LandTile::STANDARD_SIZE;
+    float landTileSize = TileController::STANDARD_SIZE;
 
+    // Whether `tile` is part of the walkable surface now.
+    bool IsWalkable(const TileController& tile) const;
+    size_t WalkableTileCount() const { return placed_.size(); }
     size_t EdgeCount() const { return edgeCount_; }
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
-    void AddToSurface(const std::vector<LandTile*>& tiles);
-    void WallOpenEdges(const std::vector<LandTile*>& tiles);
+    using GridPlace = std::pair<int, int>;
 
-    std::vector<std::pair<int, int>> navigationTiles_;
+    engine::navigation::NavigationSystem* Navigation() const;
+    GridPlace GridPlaceOf(const TileController& tile) const;
+    // Adds the unlocked tiles not yet on the surface, in one batch, and removes the locked ones on it.
+    void SyncAll();
+    void Sync(TileController& tile);
+    void WallOpenEdges();
+
+    std::vector<engine::Handle<TileController>> tiles_;
+    std::map<const TileController*, GridPlace> placed_;
+    bool started_ = false;
     size_t edgeCount_ = 0;
 };
 

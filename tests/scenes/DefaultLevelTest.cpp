@@ -20,7 +20,7 @@
 #include "idle/IdleManager.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
-#include "tiles/LandTile.h"
+#include "tiles/TileController.h"
 
 namespace crownfield {
 namespace {
@@ -44,27 +44,11 @@ protected:
         ASSERT_EQ(world().Scenes().GetActiveScene()->GetBuildIndex(), kGameSceneIndex);
     }
     engine::World& world() { return engine.GetWorld(); }
-    std::map<std::string, LandTile*> TilesById() {
-        std::map<std::string, LandTile*> tiles;
-        for (LandTile* tile : world().FindObjectsOfType<LandTile>())
+    std::map<std::string, TileController*> TilesById() {
+        std::map<std::string, TileController*> tiles;
+        for (TileController* tile : world().FindObjectsOfType<TileController>())
             tiles[tile->GetId()] = tile;
         return tiles;
-    }
-    static engine::Vector3 Step(TileDirection direction) {
-        switch (direction) {
-            case TileDirection::North:
-                return {0, 0, 1};
-            case TileDirection::East:
-                return {1, 0, 0};
-            case TileDirection::South:
-                return {0, 0, -1};
-            case TileDirection::West:
-                return {-1, 0, 0};
-        }
-        return {};
-    }
-    static TileDirection Opposite(TileDirection direction) {
-        return static_cast<TileDirection>((static_cast<int>(direction) + 2) % 4);
     }
 
     // The game's save record and settings go to a folder of the test's own.
@@ -98,7 +82,7 @@ TEST_F(DefaultLevelWithAnOlderRecordTest, TheEconomyKeepsTheLevelSavedUnderItsFo
 }
 
 TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
-    std::map<std::string, LandTile*> tiles = TilesById();
+    std::map<std::string, TileController*> tiles = TilesById();
     ASSERT_EQ(tiles.size(), 25u);
     for (const auto& [id, tile] : tiles) {
         MeshRenderer* ground = tile->GetObject().GetComponentInChildren<MeshRenderer>();
@@ -109,22 +93,20 @@ TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
 }
 
 TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
-    const float spacing = LandTile::STANDARD_SIZE;
+    const float spacing = TileController::STANDARD_SIZE;
     int links = 0;
     for (const auto& [id, tile] : TilesById()) {
-        for (int d = 0; d < 4; ++d) {
-            const auto direction = static_cast<TileDirection>(d);
-            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
-            if (neighbour == nullptr)
+        for (Direction direction : kDirections) {
+            const int d = static_cast<int>(direction);
+            TileController* other = tile->Neighbor(direction);
+            if (other == nullptr)
                 continue;
             ++links;
-            LandTile* other = neighbour->GetComponent<LandTile>();
-            ASSERT_NE(other, nullptr) << id;
-            EXPECT_EQ(other->GetNeighbour(Opposite(direction)), &tile->GetObject()) << id << " " << d;
-            engine::Vector3 offset =
-                neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
+            EXPECT_EQ(other->Neighbor(Opposite(direction)), tile) << id << " " << d;
+            engine::Vector3 offset = other->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
             offset.y = 0.0f;
-            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * spacing), 1e-4f) << id << " " << d;
+            EXPECT_LT(engine::Vector3::Distance(offset, UnitVector(direction) * spacing), 1e-4f)
+                << id << " " << d;
         }
     }
     EXPECT_EQ(links, 2 * (5 * 4 + 4 * 5)) << "every inner edge of the grid is linked both ways";
@@ -137,7 +119,7 @@ TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnThe
     constexpr float kProbeDistance = 5.2f;
     constexpr float kProbeRadius = 0.09f;
     // How far `point` lies inside the square of ground of `tile` (negative: outside), on the ground plane.
-    const auto inside = [](const LandTile& tile, const engine::Vector3& point) {
+    const auto inside = [](const TileController& tile, const engine::Vector3& point) {
         const MeshRenderer* ground = tile.GetObject().GetComponentInChildren<MeshRenderer>();
         const engine::Vector3 centre =
             ground->GetTransform().GetPosition() + ground->GetMesh()->bounds.Center();
@@ -146,19 +128,20 @@ TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnThe
     };
     int probes = 0;
     for (const auto& [id, tile] : TilesById()) {
-        for (int d = 0; d < 4; ++d) {
-            const auto direction = static_cast<TileDirection>(d);
-            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+        for (Direction direction : kDirections) {
+            const int d = static_cast<int>(direction);
+            TileController* neighbour = tile->Neighbor(direction);
             if (neighbour == nullptr)
                 continue;
             ++probes;
             engine::Vector3 offset =
                 neighbour->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
             offset.y = 0.0f;
-            EXPECT_LT(engine::Vector3::Distance(offset, Step(direction) * 10.0f), 1e-4f) << id << " " << d;
+            EXPECT_LT(engine::Vector3::Distance(offset, UnitVector(direction) * 10.0f), 1e-4f)
+                << id << " " << d;
             const engine::Vector3 probe =
-                tile->GetTransform().GetPosition() + Step(direction) * kProbeDistance;
-            EXPECT_GT(inside(*neighbour->GetComponent<LandTile>(), probe), kProbeRadius) << id << " " << d;
+                tile->GetTransform().GetPosition() + UnitVector(direction) * kProbeDistance;
+            EXPECT_GT(inside(*neighbour, probe), kProbeRadius) << id << " " << d;
             EXPECT_LT(inside(*tile, probe), -kProbeRadius) << id << " " << d << " misses its own ground";
         }
     }
@@ -170,11 +153,11 @@ TEST_F(DefaultLevelTest, NeighbouringTilesHaveDifferentGreens) {
         const engine::Color own = tile->GetObject().GetComponentInChildren<MeshRenderer>()->GetColor(0);
         EXPECT_GT(own.g, own.r) << id << " is green";
         EXPECT_GT(own.g, own.b) << id << " is green";
-        for (TileDirection direction : {TileDirection::North, TileDirection::East}) {
-            engine::SceneObject* neighbour = tile->GetNeighbour(direction);
+        for (Direction direction : {Direction::N, Direction::E}) {
+            TileController* neighbour = tile->Neighbor(direction);
             if (neighbour == nullptr)
                 continue;
-            EXPECT_NE(neighbour->GetComponentInChildren<MeshRenderer>()->GetColor(0), own) << id;
+            EXPECT_NE(neighbour->GetObject().GetComponentInChildren<MeshRenderer>()->GetColor(0), own) << id;
         }
     }
 }
@@ -205,7 +188,7 @@ TEST_F(DefaultLevelTest, HasOneLightShiningDownAndDecorationsOnTheTiles) {
     EXPECT_LT(engine::render::Light::Main(world())->GetDirection().y, -0.5f);
     int decorations = 0;
     for (const auto& [id, tile] : TilesById()) {
-        for (engine::SceneObject* child : tile->GetObject().GetChildren()) {
+        for (engine::SceneObject* child : tile->UnlockedState()->GetChildren()) {
             if (child->GetName() == "Tree" || child->GetName() == "Rock" || child->GetName() == "Flag") {
                 ++decorations;
                 EXPECT_FALSE(child->GetComponentsInChildren<MeshRenderer>().empty()) << child->GetName();

@@ -65,7 +65,7 @@ protected:
 };
 
 TEST_F(TileBuildersTest, ATileHangsItsGroundBelowItsTopFace) {
-    Build("{\"tiles\": [" + Tile("a", R"(, "size": 2, "height": 0.5)") + "]}");
+    Build("{\"tiles\": [" + Tile("a", R"(, "size": 2, "height": 0.5, "unlocked": true)") + "]}");
     engine::SceneObject* tile = engine.GetWorld().FindObjectByName("Tile a");
     ASSERT_NE(tile, nullptr);
     tile->GetTransform().SetPosition({3, 1, 0});

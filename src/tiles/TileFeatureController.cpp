@@ -1,0 +1,42 @@
+#include "tiles/TileFeatureController.h"
+
+namespace crownfield {
+
+namespace {
+
+void SetActiveIfDifferent(engine::SceneObject* object, bool active) {
+    if (object != nullptr && object->IsActiveSelf() != active)
+        object->SetActive(active);
+}
+
+}  // namespace
+
+engine::LayerMask TileFeatureController::LayerMask() const {
+    if (layerMask_.bits != 0)
+        return layerMask_;
+    if (!tileLayer_)
+        tileLayer_ = engine::LayerMask{engine::Layers::GetMask({"Tile"})};
+    return *tileLayer_;
+}
+
+void TileFeatureController::UpdateState() {
+    engine::SceneObject* content = content_.Get();
+    if (content == nullptr || (!tile_ && tiles_.empty()))
+        return;
+    unlocked_ = EvaluateTiles();
+    SetActiveIfDifferent(content, unlocked_);
+    SetActiveIfDifferent(hint_.Get(), !unlocked_);
+}
+
+bool TileFeatureController::EvaluateTiles() const {
+    if (tile_ && !tile_->IsOpen())
+        return false;
+    for (const engine::Handle<TileController>& entry : tiles_) {
+        const TileController* tile = entry.Get();
+        if (tile == nullptr || !tile->IsOpen())
+            return false;
+    }
+    return true;
+}
+
+}  // namespace crownfield

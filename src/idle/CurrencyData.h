@@ -15,10 +15,16 @@ public:
 
     float Amount() const { return amount_; }
 
+    // Whether the heads-up bar has an element for the currency (a count the player never spends, such
+    // as the unlocked tiles, has none). Read when the bar is built.
+    bool ShownInBar() const { return shownInBar_; }
+    void SetShownInBar(bool shown) { shownInBar_ = shown; }
+
     void Validate(const CurrencyController& controller) override;
 
 private:
     float amount_ = 0.0f;
+    bool shownInBar_ = true;
 };
 
 }  // namespace IdleFramework

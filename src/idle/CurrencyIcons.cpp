@@ -96,6 +96,14 @@ void PaintStar(IconPainter& p) {
     p.Fill(S::Star({0.5f, 0.48f}, 5, 0.36f, 0.15f), HexColor(0x4FC3F7));
 }
 
+// A square of land seen from above the front edge: grass on top, a strip of earth below it.
+void PaintTile(IconPainter& p) {
+    p.Fill(S::Polygon({{0.08f, 0.36f}, {0.92f, 0.36f}, {0.92f, 0.24f}, {0.08f, 0.24f}}), HexColor(0x8D6E4A));
+    p.Fill(S::Polygon({{0.08f, 0.36f}, {0.92f, 0.36f}, {0.78f, 0.8f}, {0.22f, 0.8f}}), HexColor(0x6DB33F));
+    p.Fill(S::Polygon({{0.22f, 0.8f}, {0.78f, 0.8f}, {0.74f, 0.68f}, {0.26f, 0.68f}}), HexColor(0x8BCB5A));
+    p.Fill(S::Segment({0.08f, 0.36f}, {0.92f, 0.36f}, 0.02f), HexColor(0x4E8A2A));
+}
+
 }  // namespace
 
 const std::vector<engine::ui::IconArt>& CurrencyIcons() {
@@ -108,8 +116,28 @@ const std::vector<engine::ui::IconArt>& CurrencyIcons() {
         {{"soldiers", "swords"}, PaintSwords},
         {{"crown", "kingdoms"}, PaintCrown},
         {{"xp", "star"}, PaintStar},
+        {{"tile"}, PaintTile},
     };
     return icons;
+}
+
+bool IsCurrencyIcon(std::string_view name) {
+    for (const engine::ui::IconArt& art : CurrencyIcons()) {
+        for (std::string_view known : art.names) {
+            if (known == name)
+                return true;
+        }
+    }
+    return false;
+}
+
+std::string CurrencyIconNames() {
+    std::string names;
+    for (const engine::ui::IconArt& art : CurrencyIcons()) {
+        for (std::string_view known : art.names)
+            names.append(names.empty() ? "" : ", ").append(known);
+    }
+    return names;
 }
 
 void RegisterCurrencyIcons(engine::ui::IconLibrary& library) {

@@ -22,6 +22,20 @@ void BuildMoney(engine::World& world, DefaultEconomy& economy) {
     economy.manager->AddCurrency(*economy.money);
 }
 
+CurrencyController& BuildCurrency(engine::World& world, DefaultEconomy& economy,
+                                  const CurrencySettings& settings) {
+    auto data = std::make_shared<CurrencyData>(settings.id, settings.title, settings.icon);
+    data->SetShownInBar(settings.shownInBar);
+    engine::SceneObject& object = world.CreateObject(settings.title, economy.root);
+    MarkSaved(object, settings.saveId);
+    auto& currency = object.AddComponent<CurrencyController>();
+    currency.SetId(settings.id);
+    currency.SetPrefix(settings.id);
+    currency.SetCurrencyData(std::move(data));
+    economy.manager->AddCurrency(currency);
+    return currency;
+}
+
 void BuildLevelCurve(engine::World& world, DefaultEconomy& economy) {
     economy.levelCurve =
         &world.CreateObject("LevelCurve", economy.root).AddComponent<LevelModifierController>();
@@ -92,6 +106,8 @@ DefaultEconomy BuildDefaultEconomy(engine::World& world, const DefaultEconomySet
     economy.manager->SetSaveManager(economy.saveManager);
 
     BuildMoney(world, economy);
+    for (const CurrencySettings& currency : settings.currencies)
+        economy.otherCurrencies.push_back(&BuildCurrency(world, economy, currency));
     BuildLevelCurve(world, economy);
     BuildLevelReward(world, economy);
     BuildSpeedUpgrade(world, economy);

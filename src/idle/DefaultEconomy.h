@@ -19,9 +19,21 @@
 
 namespace IdleFramework {
 
-// The economy of the default level, built in code until the level data describes it: money (the main
-// currency) with its data asset, the XP curve of the player's level, the level-up reward and a
-// game-speed upgrade, under one root object of the current scene.
+// A currency besides money, as a level declares it.
+struct CurrencySettings {
+    std::string id;
+    std::string title;
+    std::string icon;
+    bool shownInBar = true;
+    // The id of its saved entity, which keys its amount in the save record (SavedEntityId: the level's
+    // currencies are saved as "currency:<id>").
+    std::string saveId;
+};
+
+// The economy of the default level: money (the main currency) with its data asset, the currencies the
+// level declares after it, the XP curve of the player's level, the level-up reward and a game-speed
+// upgrade, under one root object of the current scene. The curve, the reward and the upgrade are built
+// in code until the level describes them.
 struct DefaultEconomy {
     static constexpr const char* MONEY_ID = "money";
     static constexpr const char* SPEED_UPGRADE_ID = "game_speed";
@@ -29,6 +41,8 @@ struct DefaultEconomy {
     static constexpr const char* MANAGER_SAVE_ID = "3f6c2a1e-8b4d-4e0a-9c71-5d2e8f0b6a13";
     static constexpr const char* MONEY_SAVE_ID = "a7d94e20-1c3b-4f8e-b256-0e9f7c4d1a85";
     static constexpr const char* SPEED_UPGRADE_SAVE_ID = "c2b8f5d1-6e4a-4b97-8d03-7f1a2e9c5b64";
+    // The save prefix of the currencies a level declares: wood is saved as "currency:wood".
+    static constexpr const char* CURRENCY_SAVE_PREFIX = "currency";
 
     // XP per level: 10 at the first level, 10 more at each next one.
     static constexpr float LEVEL_XP_BASE = 10.0f;
@@ -47,6 +61,8 @@ struct DefaultEconomy {
     crownfield::SaveImplementation* saveManager = nullptr;
     std::shared_ptr<CurrencyData> moneyData;
     CurrencyController* money = nullptr;
+    // The declared currencies in their order; the idle manager lists them after money.
+    std::vector<CurrencyController*> otherCurrencies;
     LevelModifierController* levelCurve = nullptr;
     LevelModifierController* levelRewardGrowth = nullptr;
     ProductController* levelReward = nullptr;
@@ -65,6 +81,8 @@ struct DefaultEconomySettings {
     // (their entry moves to the new id at load).
     std::string managerSaveId = DefaultEconomy::MANAGER_SAVE_ID;
     std::vector<std::string> managerFormerSaveIds;
+    // The currencies after money, in this order. Their ids must differ from each other and from money's.
+    std::vector<CurrencySettings> currencies;
 };
 
 // Builds the default economy into the current scene (the one being built, else the active one). Its

@@ -1,13 +1,17 @@
 #include "ui/HeadsUpBuilder.h"
 
+#include <string>
+
 #include "engine/core/Handle.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
 #include "ui/HeadsUpDialogs.h"
 #include "ui/InterfaceParts.h"
+#include "ui/VerticalBox.h"
 
 namespace crownfield {
 
@@ -16,14 +20,73 @@ namespace {
 using engine::ui::Alignment;
 using InterfaceParts::Box;
 
-IdleFramework::UICurrencyController& BuildMoneyBar(engine::SceneObject& hud) {
-    engine::ui::Image& bar = InterfaceParts::Panel(hud, "Currency (money)", {{0, 1}, {220, 56}, {16, -92}},
-                                                   InterfaceParts::kPanelColor);
+// How one element of the currency bar is laid out: a panel with the icon at its left and the amount
+// beside it.
+struct CurrencyElementLayout {
+    Box box;
+    float iconSize;
+    float fontSize;
+};
+
+// Money, top left under the title; the other currencies in a column under it, a little smaller.
+const CurrencyElementLayout kMoneyElement{{{0, 1}, {220, 56}, {16, -92}}, 44.0f, 32.0f};
+const CurrencyElementLayout kOtherElement{{{0, 1}, {180, 48}, {}}, 36.0f, 26.0f};
+constexpr float kColumnGap = 8.0f;
+constexpr float kColumnSpacing = 6.0f;
+
+// The element is named after the currency ("Currency (wood)").
+IdleFramework::UICurrencyController& BuildCurrencyElement(engine::SceneObject& parent, const std::string& id,
+                                                          const std::string& icon,
+                                                          const CurrencyElementLayout& layout) {
+    engine::ui::Image& bar =
+        InterfaceParts::Panel(parent, "Currency (" + id + ")", layout.box, InterfaceParts::kPanelColor);
     auto& element = bar.GetObject().AddComponent<IdleFramework::UICurrencyController>();
-    element.SetIcon(&InterfaceParts::Icon(bar.GetObject(), "Icon", "money", {{0, 0.5f}, {44, 44}, {8, 0}}));
-    element.SetLabel(&InterfaceParts::Label(bar.GetObject(), "Amount", "0", {{0, 0.5f}, {150, 50}, {62, 0}},
-                                            32.0f, Alignment::MiddleLeft));
+    const float inset = 8.0f;
+    const float height = layout.box.size.y;
+    element.SetIcon(&InterfaceParts::Icon(bar.GetObject(), "Icon", icon,
+                                          {{0, 0.5f}, {layout.iconSize, layout.iconSize}, {inset, 0}}));
+    const float labelLeft = inset * 2.0f + layout.iconSize + 2.0f;
+    element.SetLabel(&InterfaceParts::Label(
+        bar.GetObject(), "Amount", "0",
+        {{0, 0.5f}, {layout.box.size.x - labelLeft - inset, height - 6.0f}, {labelLeft, 0}}, layout.fontSize,
+        Alignment::MiddleLeft));
     return element;
+}
+
+// The column that holds the other currencies' elements under the money element. It stacks only the
+// elements that are shown, so a currency hidden at 0 leaves no gap.
+engine::SceneObject& BuildCurrencyColumn(engine::SceneObject& hud) {
+    const Box& money = kMoneyElement.box;
+    engine::SceneObject& column =
+        InterfaceParts::Element(hud, "Currency Bar",
+                                {{0, 1},
+                                 {kOtherElement.box.size.x, 0},
+                                 {money.position.x, money.position.y - money.size.y - kColumnGap}});
+    auto& stack = column.AddComponent<engine::ui::VerticalLayoutGroup>();
+    stack.SetSpacing(kColumnSpacing);
+    stack.SetChildControlWidth(false);
+    stack.SetChildControlHeight(false);
+    stack.SetChildForceExpandWidth(false);
+    stack.SetChildForceExpandHeight(false);
+    column.AddComponent<VerticalBox>();
+    return column;
+}
+
+// One element for each currency after money that the bar shows, in the idle manager's order. The
+// interface manager hides each while its amount is 0.
+void BuildOtherCurrencyElements(engine::SceneObject& column, IdleFramework::InterfaceManager& manager,
+                                const IdleFramework::IdleManager& idle) {
+    const IdleFramework::CurrencyController* main = idle.MainCurrency();
+    for (const auto& handle : idle.Currencies()) {
+        const IdleFramework::CurrencyController* currency = handle.Get();
+        if (currency == nullptr || currency == main || !currency->GetCurrencyData() ||
+            !currency->GetCurrencyData()->ShownInBar())
+            continue;
+        IdleFramework::UICurrencyController& element =
+            BuildCurrencyElement(column, std::string(currency->Id()), currency->Icon(), kOtherElement);
+        element.SetCurrency(currency->GetCurrencyData());
+        manager.AddCurrency(element);
+    }
 }
 
 void BuildLevelDisplay(engine::SceneObject& hud, IdleFramework::InterfaceManager& manager) {
@@ -72,8 +135,10 @@ BuildStep HeadsUpBuilder::Read(LevelNode& entry) const {
         auto& manager = hud.AddComponent<IdleFramework::InterfaceManager>();
         manager.SetMainCanvas(hud.GetComponentInParent<engine::ui::Canvas>());
         manager.SetDialogOpener(std::make_shared<HeadsUpDialogs>());
-        IdleFramework::UICurrencyController& money = BuildMoneyBar(hud);
+        IdleFramework::UICurrencyController& money = BuildCurrencyElement(
+            hud, IdleFramework::InterfaceManager::MAIN_CURRENCY_ID, "money", kMoneyElement);
         manager.SetMoney(&money);
+        engine::SceneObject& column = BuildCurrencyColumn(hud);
         BuildLevelDisplay(hud, manager);
         BuildSettingsButton(hud, manager);
         engine::SceneObject& particle =
@@ -84,12 +149,15 @@ BuildStep HeadsUpBuilder::Read(LevelNode& entry) const {
 
         const engine::Handle<IdleFramework::InterfaceManager> handle(&manager);
         const engine::Handle<IdleFramework::UICurrencyController> moneyHandle(&money);
-        context.Link(economy, [handle, moneyHandle](engine::SceneObject& root) {
+        const engine::Handle<engine::SceneObject> columnHandle(&column);
+        context.Link(economy, [handle, moneyHandle, columnHandle](engine::SceneObject& root) {
             auto* idle = root.GetComponentInChildren<IdleFramework::IdleManager>(true);
             if (idle == nullptr || !handle)
                 return;
             if (IdleFramework::CurrencyController* currency = idle->MainCurrency(); currency && moneyHandle)
                 moneyHandle->SetCurrency(currency->GetCurrencyData());
+            if (engine::SceneObject* column = columnHandle.Get())
+                BuildOtherCurrencyElements(*column, *handle, *idle);
             idle->onLevelUp.AddListener(handle->GetLifetime(), [handle] {
                 if (handle)
                     handle->ToggleLevelUpButton(true);

@@ -20,9 +20,9 @@ protected:
 };
 
 TEST_F(CurrencyIconsTest, EveryCurrencyHasItsOwnPaintedCellBesideTheInterfaceIcons) {
-    ExpectEachIconPaintedInACellOfItsOwn(
-        store, library,
-        {"money", "wood", "food", "iron", "stone", "soldiers", "crown", "xp", "settings", "close", "lock"});
+    ExpectEachIconPaintedInACellOfItsOwn(store, library,
+                                         {"money", "wood", "food", "iron", "stone", "soldiers", "crown", "xp",
+                                          "tile", "settings", "close", "lock"});
     EXPECT_EQ(library.Find("coin"), library.Find("money"));
     EXPECT_EQ(library.Find("swords"), library.Find("soldiers"));
     EXPECT_EQ(library.Find("kingdoms"), library.Find("crown"));

@@ -26,6 +26,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   player
   interaction
   tiles
+  resources/nodes
   scenes
   app
 )

@@ -3,10 +3,15 @@
 namespace crownfield {
 
 bool PlayerAnimationEvents::OnAnimationEvent(std::string_view operation) {
-    if (operation != HARVEST)
-        return false;
-    Harvest();
-    return true;
+    if (operation == HARVEST) {
+        Harvest();
+        return true;
+    }
+    if (operation == MINE) {
+        Mine();
+        return true;
+    }
+    return false;
 }
 
 }  // namespace crownfield

@@ -4,18 +4,25 @@
 
 #include "engine/animation/IAnimationEventReceiver.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 namespace crownfield {
 
 // Takes the events of the hero's animations on its animated body. The hero harvests nothing itself, so
-// Harvest() only acknowledges the clip's event.
+// Harvest() only acknowledges the clip's event. Mine() is the moment the pick strikes in each swing of
+// the mining clip; whatever the hero mines (a mining zone) listens to onMine while it runs.
 class PlayerAnimationEvents : public engine::Component, public engine::animation::IAnimationEventReceiver {
 public:
     static constexpr std::string_view HARVEST = "Harvest";
+    static constexpr std::string_view MINE = "Mine";
 
     void Harvest() {}
+    void Mine() { onMine.Invoke(); }
 
     bool OnAnimationEvent(std::string_view operation) override;
+
+    // Once per mining swing, when the pick strikes.
+    engine::Event<> onMine;
 };
 
 }  // namespace crownfield

@@ -37,6 +37,13 @@ void PlayerController::SetCurrentState(State state) {
     SendStateTrigger();
 }
 
+void PlayerController::ResumeStateAnimation() {
+    const std::string_view idle = TriggerFor(State::Idle);
+    const engine::animation::Animator* animator = animator_.Get();
+    if (currentState_ != State::Idle && animator != nullptr && animator->IsInState(idle))
+        SendStateTrigger();
+}
+
 void PlayerController::SetControllable(bool controllable) {
     if (controllable == controllable_)
         return;

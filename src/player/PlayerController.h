@@ -53,6 +53,10 @@ public:
     State CurrentState() const { return currentState_; }
     // A new state sends its animation trigger; the same state again does nothing.
     void SetCurrentState(State state);
+    // Sends the current state's trigger again when the animator has fallen back to its idle clip while
+    // the state has a clip of its own: a hero that walks while it mines and stops swings its pick again.
+    // What puts the hero into such a state calls it while the state lasts.
+    void ResumeStateAnimation();
     // Whether the hero moves and collides. A change sends the current state's trigger again.
     bool Controllable() const { return controllable_; }
     void SetControllable(bool controllable);

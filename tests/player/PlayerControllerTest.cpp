@@ -132,6 +132,34 @@ TEST_F(Hero, AChangeOfControlSendsTheCurrentStatesTriggerAgain) {
     EXPECT_TRUE(SetTriggers(*scene.animator).empty()) << "Building has no trigger to send";
 }
 
+// Walking leaves the mining clip and stopping lands in the idle clip; the state's clip comes back only
+// when asked, and only where the animator idles.
+TEST_F(Hero, AHeroThatWalkedWhileMiningSwingsAgainOnceItStands) {
+    scene.Start();
+    scene.player->SetCurrentState(State::Mining);
+    scene.Step();
+    ASSERT_TRUE(scene.animator->IsInState("Mining"));
+    scene.HoldFullRight();
+    scene.Step(5);
+    ASSERT_TRUE(scene.animator->IsInState("Walk"));
+    ResetTriggers(*scene.animator);
+    scene.player->ResumeStateAnimation();
+    EXPECT_TRUE(SetTriggers(*scene.animator).empty()) << "walking goes on";
+
+    scene.Release(HeroScene::kDragStart);
+    scene.Step(30);
+    ASSERT_TRUE(scene.animator->IsInState("Idle"));
+    scene.player->ResumeStateAnimation();
+    scene.Step();
+    EXPECT_TRUE(scene.animator->IsInState("Mining"));
+
+    scene.player->SetCurrentState(State::Idle);
+    scene.Step();
+    ResetTriggers(*scene.animator);
+    scene.player->ResumeStateAnimation();
+    EXPECT_TRUE(SetTriggers(*scene.animator).empty()) << "an idle hero idles already";
+}
+
 TEST_F(Hero, TheWalkSpeedFollowsTheUpgradeAndTheGameSpeed) {
     struct Case {
         bool upgraded;

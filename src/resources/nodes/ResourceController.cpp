@@ -22,6 +22,15 @@ void ResourceController::SetHits(int32_t hits) {
     hits_ = hits;
 }
 
+void ResourceController::Awake() {
+    feature_ = GetObject().GetComponentInParent<TileFeatureController>();
+}
+
+bool ResourceController::Unlocked() const {
+    const TileFeatureController* feature = feature_.Get();
+    return feature == nullptr || feature->Unlocked();
+}
+
 void ResourceController::Start() {
     if (engine::SceneObject* visual = resourceTemplate_.Get())
         visual->SetActive(false);

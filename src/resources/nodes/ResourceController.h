@@ -13,6 +13,7 @@
 #include "interaction/InteractionController.h"
 #include "resources/CollectibleController.h"
 #include "resources/ResourceEvents.h"
+#include "tiles/TileFeatureController.h"
 
 namespace crownfield {
 
@@ -50,6 +51,12 @@ public:
     }
     // The current visual; nothing while the node regrows.
     engine::SceneObject* SpawnedResource() const { return spawnedResource_.Get(); }
+    // The tile feature the node belongs to (a grove of trees is one feature): found at creation on the
+    // node's object or its nearest ancestor that has one. Nothing for a node on no feature.
+    TileFeatureController* Feature() const { return feature_.Get(); }
+    // Whether the node's land is open: its feature's last evaluation; a node on no feature stands on open
+    // land.
+    bool Unlocked() const;
 
     bool IsInteractable() const override { return currentHits_ > 0; }
 
@@ -92,6 +99,7 @@ public:
     SpawnCollectibleEvent onSpawnCollectible;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnInteractionBegin() override;
@@ -113,6 +121,7 @@ private:
     engine::Handle<engine::SceneObject> resourceTemplate_;
     engine::Handle<CollectibleController> collectibleTemplate_;
     engine::Handle<engine::SceneObject> spawnedResource_;
+    engine::Handle<TileFeatureController> feature_;
     float respawnTimer_ = -1.0f;
     engine::TweenHandle pendingSpawn_;
 };

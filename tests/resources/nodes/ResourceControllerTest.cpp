@@ -7,6 +7,8 @@
 #include "engine/platform/LogCapture.h"
 #include "idle/StaticModifierController.h"
 #include "resources/nodes/ResourceController.h"
+#include "tiles/TileController.h"
+#include "tiles/TileFeatureController.h"
 
 namespace crownfield {
 namespace {
@@ -232,6 +234,28 @@ TEST_F(ResourceNode, TheFirstSpawnIsInstantAndTheTemplateStaysHidden) {
     EXPECT_EQ(node.SpawnedResource()->GetParent(), node.Content());
     EXPECT_TRUE(node.SpawnedResource()->IsActiveInHierarchy());
     EXPECT_FALSE(node.ResourceTemplate()->IsActiveSelf());
+}
+
+// A grove is one tile feature: its trees stand under it and read its state.
+TEST_F(ResourceNode, ANodeIsUnlockedWhileTheFeatureItStandsInIsOpen) {
+    engine::SceneObject& tileObject = scene.economy.Object("Tile");
+    auto& tile = tileObject.AddComponent<TileController>();
+    engine::SceneObject& grove = scene.economy.Object("Grove");
+    auto& feature = grove.AddComponent<TileFeatureController>();
+    feature.SetTile(&tile);
+    feature.SetContent(&scene.economy.Object("Content", &grove));
+    ResourceController& tree = scene.AddNode({.name = "Tree"});
+    tree.GetObject().SetParent(feature.Content());
+    ResourceController& elsewhere = scene.AddNode({.name = "Lone Tree"});
+    scene.Start();
+
+    EXPECT_EQ(tree.Feature(), &feature);
+    EXPECT_FALSE(tree.Unlocked());
+    EXPECT_EQ(elsewhere.Feature(), nullptr);
+    EXPECT_TRUE(elsewhere.Unlocked()) << "a node on no feature stands on open land";
+    tile.Unlock();
+    scene.Step();
+    EXPECT_TRUE(tree.Unlocked());
 }
 
 }  // namespace

@@ -32,8 +32,10 @@ build-bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_BENCH=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/bench -j $(JOBS)
 
+# Every benchmark, then one table: median, growth between sizes, budget and whether it holds.
+# BENCH_CPU=<core> pins them to one core; BENCH_REPETITIONS and BENCH_FILTER as in scripts/run-benchmarks.
 bench: build-bench
-	@for b in $$(find build/bench/bench -type f -name 'bench_*' -perm -u+x | sort); do echo "== $$b"; $$b --benchmark_repetitions=5 --benchmark_report_aggregates_only=true; done
+	@bash scripts/run-benchmarks build/bench
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

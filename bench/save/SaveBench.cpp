@@ -1,20 +1,26 @@
-// The save record's text form on a large game (10,000 saved objects of 8 keys each), our writer and reader
-// beside the JSON library's own document dump and parse, and the main-thread part of a save: collecting
-// the states of 1,000 changed objects.
+// The save record's text form on large games (1,000 to 100,000 saved objects of 8 keys each): our writer
+// beside the JSON library's dump of the same data and a plain copy of the finished text (the limit), our
+// reader beside the library's parse, and the main-thread part of a save: collecting the states of the
+// changed objects, and storing the text in the data folder.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/runtime/Engine.h"
 #include "save/ISavedEntityListener.h"
 #include "save/RecordJson.h"
+#include "save/RecordStorage.h"
 #include "save/SaveImplementation.h"
 #include "save/SavedEntityImplementation.h"
+#include "support/ScratchFolder.h"
 
 namespace crownfield {
 namespace {
@@ -43,59 +49,83 @@ void FillEntry(SavedEntityData& entry, int index) {
     entry.SetValue(kKeys[7], index % 2 == 1);
 }
 
-const SaveData& LargeRecord() {
-    static const SaveData record = [] {
-        SaveData made;
-        for (int i = 0; i < kEntities; ++i)
-            FillEntry(made.entities.GetOrAdd(IdOf(i)), i);
-        return made;
-    }();
-    return record;
+SaveData MakeRecord(int entities) {
+    SaveData made;
+    for (int i = 0; i < entities; ++i)
+        FillEntry(made.entities.GetOrAdd(IdOf(i)), i);
+    return made;
 }
 
-const std::string& LargeRecordText() {
-    static const std::string text = WriteRecordJson(LargeRecord());
-    return text;
+// Made once per size and kept for the process.
+struct SizedRecord {
+    SaveData record;
+    std::string text;
+    nlohmann::json document;  // the same record as the library's document (its default map-backed object)
+};
+
+const SizedRecord& RecordOf(int entities) {
+    static std::map<int, std::unique_ptr<SizedRecord>> made;
+    std::unique_ptr<SizedRecord>& slot = made[entities];
+    if (!slot) {
+        slot = std::make_unique<SizedRecord>();
+        slot->record = MakeRecord(entities);
+        slot->text = WriteRecordJson(slot->record);
+        slot->document = nlohmann::json::parse(slot->text);
+    }
+    return *slot;
 }
 
-// The same record as the library's document (its default map-backed object).
-const nlohmann::json& LargeRecordDocument() {
-    static const nlohmann::json document = nlohmann::json::parse(LargeRecordText());
-    return document;
+const SizedRecord& LargeRecord() {
+    return RecordOf(kEntities);
 }
 
-void SetBytes(benchmark::State& state) {
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * LargeRecordText().size()));
+void SetBytes(benchmark::State& state, const SizedRecord& sized) {
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * sized.text.size()));
 }
 
-void BM_Write_OurWriter(benchmark::State& state) {
+void BM_SaveText_OurWriter(benchmark::State& state) {
+    const SizedRecord& sized = RecordOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteRecordJson(LargeRecord()));
-    SetBytes(state);
+        benchmark::DoNotOptimize(WriteRecordJson(sized.record));
+    SetBytes(state, sized);
 }
-BENCHMARK(BM_Write_OurWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveText_OurWriter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_Write_LibraryDump(benchmark::State& state) {
+void BM_SaveText_LibraryDump(benchmark::State& state) {
+    const SizedRecord& sized = RecordOf(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(LargeRecordDocument().dump());
-    SetBytes(state);
+        benchmark::DoNotOptimize(sized.document.dump());
+    SetBytes(state, sized);
 }
-BENCHMARK(BM_Write_LibraryDump)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveText_LibraryDump)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Copying the finished text into a fresh string of its size: no writer can do better.
+void BM_SaveText_CopyOfTheText(benchmark::State& state) {
+    const SizedRecord& sized = RecordOf(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        std::string copy(sized.text.size(), '\0');
+        std::memcpy(copy.data(), sized.text.data(), sized.text.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    SetBytes(state, sized);
+}
+BENCHMARK(BM_SaveText_CopyOfTheText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Read_OurReader(benchmark::State& state) {
     for (auto _ : state) {
         SaveData record;
-        ReadRecordJson(LargeRecordText(), record);
+        ReadRecordJson(LargeRecord().text, record);
         benchmark::DoNotOptimize(record.entities.Size());
     }
-    SetBytes(state);
+    SetBytes(state, LargeRecord());
 }
 BENCHMARK(BM_Read_OurReader)->Unit(benchmark::kMillisecond);
 
 void BM_Read_LibraryParse(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(nlohmann::json::parse(LargeRecordText()));
-    SetBytes(state);
+        benchmark::DoNotOptimize(nlohmann::json::parse(LargeRecord().text));
+    SetBytes(state, LargeRecord());
 }
 BENCHMARK(BM_Read_LibraryParse)->Unit(benchmark::kMillisecond);
 
@@ -118,32 +148,74 @@ public:
     using SaveImplementation::OnSaveData;
 };
 
-void BM_CollectDirtyEntities(benchmark::State& state) {
-    engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
-    engine::Engine engine;
-    CollectingSaveManager* manager = nullptr;
-    std::vector<SavedEntityImplementation*> entities;
-    engine.GetWorld().Scenes().RegisterScene(1, "Game", [&](engine::Scene&) {
-        manager = &engine.GetWorld().CreateObject("SaveManager").AddComponent<CollectingSaveManager>();
-        for (int i = 0; i < kEntities; ++i) {
-            engine::SceneObject& object = engine.GetWorld().CreateObject("Saved");
-            auto& entity = object.AddComponent<SavedEntityImplementation>();
-            entity.SetId(IdOf(i));
-            object.AddComponent<BenchListener>(i);
-            entities.push_back(&entity);
-        }
-    });
-    engine.GetWorld().Scenes().LoadScene(1);
-    manager->LoadData();  // binds every entity to its entry
+// `entities` saved objects with a busy saving component each, bound to their entries, in a data folder
+// of their own.
+class SavedScene {
+public:
+    explicit SavedScene(int entities) : dataFolder_(scratch_.Path()) {
+        engine::Log::SetMinimumLevel(engine::LogLevel::Warning);
+        served_ = engine_.GetWorld().GetServices().Provide(dataFolder_);
+        engine_.GetWorld().Scenes().RegisterScene(1, "Game", [&](engine::Scene&) {
+            manager_ = &engine_.GetWorld().CreateObject("SaveManager").AddComponent<CollectingSaveManager>();
+            for (int i = 0; i < entities; ++i) {
+                engine::SceneObject& object = engine_.GetWorld().CreateObject("Saved");
+                auto& entity = object.AddComponent<SavedEntityImplementation>();
+                entity.SetId(IdOf(i));
+                object.AddComponent<BenchListener>(i);
+                entities_.push_back(&entity);
+            }
+        });
+        engine_.GetWorld().Scenes().LoadScene(1);
+        manager_->LoadData();  // binds every entity to its entry
+    }
 
+    // Marks every `stride`-th entity changed, as the game's changes do between two saves.
+    void Change(int stride) {
+        for (size_t i = 0; i < entities_.size(); i += static_cast<size_t>(stride))
+            entities_[i]->SetDirty(true);
+    }
+    // The main thread's first part of a save: the changed entities' listeners write their states.
+    void Collect() { manager_->OnSaveData(manager_->SavedData()); }
+    const SaveData& Record() { return manager_->SavedData(); }
+
+private:
+    bench::ScratchFolder scratch_;
+    engine::DataFolder dataFolder_;
+    engine::Engine engine_;
+    engine::ServiceRegistration served_;
+    CollectingSaveManager* manager_ = nullptr;
+    std::vector<SavedEntityImplementation*> entities_;
+};
+
+// Collecting 1,000 changed objects out of 10,000.
+void BM_CollectDirtyEntities(benchmark::State& state) {
+    SavedScene scene(kEntities);
     for (auto _ : state) {
-        for (int i = 0; i < kEntities; i += kEntities / kDirtyEntities)
-            entities[static_cast<size_t>(i)]->SetDirty(true);
-        manager->OnSaveData(manager->SavedData());
+        scene.Change(kEntities / kDirtyEntities);
+        scene.Collect();
     }
     state.SetItemsProcessed(state.iterations() * kDirtyEntities);
 }
 BENCHMARK(BM_CollectDirtyEntities)->Unit(benchmark::kMicrosecond);
+
+// What a save of a game of `entities` saved objects, all of them changed, costs the main thread: the
+// collection, and storing the finished text as the file (written beside, synced, renamed). The text
+// conversion between the two runs on a thread of its own and is left out.
+void BM_SaveMainThreadShare(benchmark::State& state) {
+    const int entities = static_cast<int>(state.range(0));
+    SavedScene scene(entities);
+    const std::string text = WriteRecordJson(scene.Record());
+    for (auto _ : state) {
+        scene.Change(1);
+        scene.Collect();
+        if (!RecordStorage::WriteText(SaveLocation::PersistentFile, "save_data", text)) {
+            state.SkipWithError("the record could not be stored");
+            return;
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SaveMainThreadShare)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace crownfield

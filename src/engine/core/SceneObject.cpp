@@ -81,6 +81,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     world_->DetachFromParent(*this);
     if (parent != nullptr) {
         parent_ = parent;
+        transform_.MarkWorldChanged();
         parent->children_.push_back(this);
         AssignSceneRecursive(parent->scene_, parent->isTemplate_);
     } else if (scene_ != nullptr) {

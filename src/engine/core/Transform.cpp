@@ -18,29 +18,35 @@ Transform* Transform::GetParent() const {
     return parent != nullptr ? &parent->GetTransform() : nullptr;
 }
 
-Vector3 Transform::GetPosition() const {
+void Transform::RefreshWorldPose() const {
     const Transform* parent = GetParent();
-    return parent != nullptr ? parent->TransformPoint(localPosition_) : localPosition_;
+    if (parent == nullptr) {
+        worldPose_ = {localPosition_, localRotation_, localScale_};
+    } else {
+        const Pose& above = parent->WorldPose();
+        worldPose_.position = above.position + above.rotation * Vector3::Scale(above.scale, localPosition_);
+        worldPose_.rotation = above.rotation * localRotation_;
+        worldPose_.scale = Vector3::Scale(above.scale, localScale_);
+    }
+    worldStale_ = false;
+}
+
+void Transform::MarkSubtreeStale() {
+    worldStale_ = true;
+    for (SceneObject* child : owner_->GetChildren())
+        child->GetTransform().MarkWorldChanged();
 }
 
 void Transform::SetPosition(const Vector3& position) {
     const Transform* parent = GetParent();
     localPosition_ = parent != nullptr ? parent->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::GetRotation() const {
-    const Transform* parent = GetParent();
-    return parent != nullptr ? parent->GetRotation() * localRotation_ : localRotation_;
+    MarkWorldChanged();
 }
 
 void Transform::SetRotation(const Quaternion& rotation) {
     const Transform* parent = GetParent();
     localRotation_ = (parent != nullptr ? parent->GetRotation().Inverse() * rotation : rotation).Normalized();
-}
-
-Vector3 Transform::GetLossyScale() const {
-    const Transform* parent = GetParent();
-    return parent != nullptr ? Vector3::Scale(parent->GetLossyScale(), localScale_) : localScale_;
+    MarkWorldChanged();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& point) const {

@@ -22,6 +22,7 @@ SceneObject& World::NewObject(std::string name) {
 
 void World::AttachToScene(SceneObject& object, Scene* scene) {
     object.parent_ = nullptr;
+    object.transform_.MarkWorldChanged();
     scene->roots_.push_back(&object);
     object.AssignSceneRecursive(scene, false);
 }
@@ -106,6 +107,7 @@ SceneObject& World::InstantiateWithPose(const SceneObject& original, SceneObject
     }
     if (parent != nullptr) {
         copy->parent_ = parent;
+        copy->transform_.MarkWorldChanged();
         parent->children_.push_back(copy);
         copy->AssignSceneRecursive(parent->isTemplate_ ? nullptr : parent->scene_, parent->isTemplate_);
     } else {
@@ -360,6 +362,7 @@ void World::DetachFromParent(SceneObject& object) {
     }
     std::erase(*siblings, &object);
     object.parent_ = nullptr;
+    object.transform_.MarkWorldChanged();
 }
 
 void World::EndLifetimes(SceneObject& object) {

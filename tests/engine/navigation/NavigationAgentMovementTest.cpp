@@ -273,5 +273,30 @@ INSTANTIATE_TEST_SUITE_P(Priorities, MeetingAgents,
                                            PriorityCase{"CloseRanks", 20, 70}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// What an agent carries (a load on a child object, turned with the agent) is where the agent's write-back
+// put the agent, in every frame, although its place was read in the frame before.
+TEST(AgentPath, ChildrenOfAWalkingAgentFollowEveryWriteBack) {
+    NavigationScene scene;
+    scene.AddField(3, 3);
+    NavigationAgent& agent = scene.SpawnAgent({3.0f, 0.0f, 5.0f});
+    agent.updateRotation = true;
+    SceneObject& load = scene.engine.GetWorld().CreateObject("load", &agent.GetObject());
+    load.GetTransform().SetLocalPosition({0.0f, 1.5f, 0.8f});
+    SceneObject& strap = scene.engine.GetWorld().CreateObject("strap", &load);
+    strap.GetTransform().SetLocalPosition({0.3f, 0.0f, 0.0f});
+    ASSERT_TRUE(agent.SetDestination({25.0f, 0.0f, 25.0f}));
+    for (int frame = 0; frame < 90; ++frame) {
+        scene.Step();
+        const Transform& body = agent.GetTransform();
+        const Vector3 expectedLoad = body.GetPosition() + body.Up() * 1.5f + body.Forward() * 0.8f;
+        const Vector3 expectedStrap = expectedLoad + body.Right() * 0.3f;
+        const Vector3 loadAt = load.GetTransform().GetPosition();
+        const Vector3 strapAt = strap.GetTransform().GetPosition();
+        ASSERT_LT((loadAt - expectedLoad).Magnitude(), 1e-4f) << "frame " << frame;
+        ASSERT_LT((strapAt - expectedStrap).Magnitude(), 1e-4f) << "frame " << frame;
+    }
+    EXPECT_GT(HorizontalDistance(PositionOf(agent), {3.0f, 0.0f, 5.0f}), 3.0f) << "the agent walked";
+}
+
 }  // namespace
 }  // namespace engine::navigation

@@ -2,6 +2,7 @@
 
 #include "PhysicsTestScene.h"
 #include "engine/core/Handle.h"
+#include "engine/physics/CharacterMover.h"
 
 namespace engine::physics::test {
 namespace {
@@ -265,6 +266,45 @@ TEST_F(TriggerReports, ReportsFollowTheObjectsDuringTheFrameLoop) {
     // frame 11; frame 12 sees x = 0.75.
     EXPECT_EQ(enterFrames, (std::vector<int>{7}));
     EXPECT_EQ(exitFrames, (std::vector<int>{12}));
+}
+
+// Volumes on child objects are where their parents put them at each step, whoever moved the parent: the
+// frame's code, a new parent, or the character mover during the fixed step.
+TEST_F(TriggerReports, AVolumeOnAChildFollowsEveryMoveOfItsParents) {
+    class Pusher : public Component {
+    public:
+        Vector3 delta;
+
+    protected:
+        void FixedUpdate() override { GetObject().GetComponent<CharacterMover>()->Move(delta); }
+    };
+    Sphere("Coin", {0, 0, 0}, 0.2f);
+    SceneObject& cart = Spawn("Cart", {-3, 0, 0});
+    Sphere("Basket", {-3, 0, 1}, 0.3f, true, &cart);
+    SceneObject& hero = Spawn("Hero", {6, 0, 0});
+    hero.AddComponent<CharacterMover>();
+    Pusher& pusher = hero.AddComponent<Pusher>();
+    Frame();
+    ASSERT_EQ(TakeJournal(), Journal{});
+
+    cart.GetTransform().SetPosition({0, 0, -1});
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"Coin enter Basket", "Basket enter Coin"})) << "the parent moved";
+
+    SceneObject& basket = *cart.FindChild("Basket");
+    basket.SetParent(&hero, false);  // keeps its local (0, 0, 1): next to the hero now
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"Coin exit Basket", "Basket exit Coin"})) << "a new parent far away";
+
+    pusher.delta = {-6.0f, 0, -1.0f};  // the hero to (0, 0, -1), the basket onto the coin
+    Frame();
+    pusher.delta = {};
+    EXPECT_EQ(TakeJournal(), (Journal{"Coin enter Basket", "Basket enter Coin"}))
+        << "the mover carried the basket to the coin during the fixed step";
+
+    hero.GetTransform().Rotate({0, 90, 0});  // takes the basket from +z to +x of the hero
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"Coin exit Basket", "Basket exit Coin"})) << "the parent turned";
 }
 
 }  // namespace

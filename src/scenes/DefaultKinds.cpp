@@ -5,6 +5,7 @@
 #include "interaction/InteractionKinds.h"
 #include "player/PlayerKinds.h"
 #include "resources/ResourceKinds.h"
+#include "resources/nodes/NodeKinds.h"
 #include "tiles/TileKinds.h"
 #include "ui/UiKinds.h"
 
@@ -19,6 +20,7 @@ KindRegistry DefaultKinds() {
     interaction::RegisterKinds(kinds);
     resources::RegisterKinds(kinds);
     player::RegisterKinds(kinds);
+    resources::nodes::RegisterKinds(kinds);
     return kinds;
 }
 

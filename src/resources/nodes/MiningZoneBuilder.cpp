@@ -1,0 +1,285 @@
+#include "resources/nodes/MiningZoneBuilder.h"
+
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Placement.h"
+#include "content/PrimitivePart.h"
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/SphereVolume.h"
+#include "engine/platform/Log.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/WorldIcon.h"
+#include "engine/ui/IconLibrary.h"
+#include "idle/EconomyBuilder.h"
+#include "idle/IdleManager.h"
+#include "idle/StaticModifierController.h"
+#include "interaction/InteractionTrigger.h"
+#include "interaction/TriggerShapeController.h"
+#include "resources/nodes/MiningController.h"
+#include "resources/nodes/ResourceController.h"
+#include "resources/nodes/ResourceNodeArt.h"
+#include "resources/nodes/ResourceVisualController.h"
+#include "tiles/LandTileBuilder.h"
+#include "tiles/TileController.h"
+#include "tiles/TileFeatureController.h"
+
+namespace crownfield {
+
+namespace {
+
+constexpr engine::Color kGround{0.78f, 0.66f, 0.43f, 1.0f};
+constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kPost{0.45f, 0.31f, 0.18f, 1.0f};
+constexpr float kGroundLift = 0.08f;
+constexpr float kRimLift = 0.12f;
+constexpr float kRimWidth = 0.1f;    // share of the radius
+constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
+constexpr float kSignIconSize = 2.6f;
+
+struct NodeSettings {
+    ResourceNodeArt::Type type = ResourceNodeArt::Type::Tree;
+    std::string typeName;
+    Placement placement;
+    std::string variant;
+    LevelReference currency;
+    int hits = ResourceController::DEFAULT_HITS;
+    int collectiblesPerHit = 1;
+    float amountPerCollectible = 1.0f;
+    float xpPerHit = 10.0f;
+    float respawnTime = 10.0f;
+};
+
+struct ZoneSettings {
+    Placement placement;
+    LevelReference economy;
+    std::optional<LevelReference> tile;
+    std::vector<LevelReference> tiles;
+    bool hint = true;
+    float radius = 4.0f;
+    float timeout = 0.3f;
+    int damage = 1;
+    float miningProwess = 1.0f;
+    std::vector<NodeSettings> nodes;
+};
+
+int ReadAtLeast(LevelNode& entry, std::string_view field, int fallback, int least) {
+    const int value = entry.OptionalInt(field, fallback);
+    if (value >= least)
+        return value;
+    entry.Error(field, "must be at least " + std::to_string(least));
+    return fallback;
+}
+
+float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback) {
+    const float value = entry.OptionalFloat(field, fallback);
+    if (value >= 0.0f)
+        return value;
+    entry.Error(field, "must not be below 0");
+    return fallback;
+}
+
+NodeSettings ReadNode(LevelNode& entry) {
+    NodeSettings node;
+    const std::span<const std::string_view> types = ResourceNodeArt::TypeNames();
+    node.typeName = entry.RequireChoice("type", {types[0], types[1], types[2], types[3]});
+    node.type = ResourceNodeArt::TypeNamed(node.typeName);
+    node.placement = Placement::Read(entry);
+    node.variant =
+        entry.OptionalString("resourceType", std::string(ResourceNodeArt::Variants(node.type).front()));
+    if (!node.typeName.empty() && !ResourceNodeArt::HasVariant(node.type, node.variant)) {
+        entry.Error("resourceType", "no variant '" + node.variant + "' of a " + node.typeName +
+                                        " (its variants: " + ResourceNodeArt::VariantList(node.type) + ")");
+    }
+    node.currency = entry.RequireReference("currency", IdleFramework::EconomyBuilder::kCurrencyIdSpace);
+    node.hits = ReadAtLeast(entry, "hits", node.hits, 1);
+    node.collectiblesPerHit = ReadAtLeast(entry, "collectiblesPerHit", node.collectiblesPerHit, 0);
+    node.amountPerCollectible = ReadPositive(entry, "amountPerCollectible", node.amountPerCollectible);
+    node.xpPerHit = ReadNotNegative(entry, "xpPerHit", node.xpPerHit);
+    node.respawnTime = ReadNotNegative(entry, "respawnTime", node.respawnTime);
+    return node;
+}
+
+ZoneSettings ReadZone(LevelNode& entry) {
+    ZoneSettings zone;
+    zone.placement = Placement::Read(entry);
+    zone.economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
+    zone.tile = entry.OptionalReference("tile", LandTileBuilder::kIdSpace);
+    zone.tiles = entry.OptionalReferenceArray("tiles", LandTileBuilder::kIdSpace);
+    zone.hint = entry.OptionalBool("hint", zone.hint);
+    zone.radius = ReadPositive(entry, "radius", zone.radius);
+    zone.timeout = ReadNotNegative(entry, "timeout", zone.timeout);
+    zone.damage = ReadAtLeast(entry, "damage", zone.damage, 1);
+    zone.miningProwess = ReadPositive(entry, "miningProwess", zone.miningProwess);
+    std::vector<LevelNode> nodes = entry.RequireObjectArray("nodes");
+    if (nodes.empty() && entry.Has("nodes"))
+        entry.Error("nodes", "a mining zone needs at least one node");
+    for (LevelNode& node : nodes)
+        zone.nodes.push_back(ReadNode(node));
+    return zone;
+}
+
+std::string Capitalised(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+// The trampled ground of the zone and its rim, which grows while the hero stands inside.
+void BuildGround(engine::SceneObject& zone, float radius, LevelBuildContext& context) {
+    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
+    PrimitivePart{"Ground", meshes.Disc(radius, 40), kGround, {0.0f, kGroundLift, 0.0f}}.AddTo(zone, context);
+    engine::render::MeshRenderer& rim = PrimitivePart{
+        "Rim",
+        meshes.Ring(radius * (1.0f - kRimWidth), radius, 40),
+        kRim,
+        {0.0f, kRimLift, 0.0f}}.AddTo(zone, context);
+    auto& shape = zone.AddComponent<TriggerShapeController>();
+    shape.radius = radius;
+    shape.minScale = kRimShrunk;
+    shape.maxScale = 1.0f;
+    shape.SetRing(&rim.GetObject());
+    shape.ApplySettings();
+}
+
+// The node with its variants, its looks, its hit burst and its piece; it joins the zone.
+ResourceController& BuildNode(const NodeSettings& settings, engine::SceneObject& zone,
+                              MiningController& mining, LevelBuildContext& context) {
+    engine::SceneObject& object = context.CreateChild(Capitalised(settings.typeName), zone);
+    settings.placement.ApplyTo(object.GetTransform());
+    auto& node = object.AddComponent<ResourceController>();
+    node.SetHits(settings.hits);
+    node.collectiblesPerHit = settings.collectiblesPerHit;
+    node.amountPerCollectible = settings.amountPerCollectible;
+    node.xpPerHit = settings.xpPerHit;
+    node.respawnTime = settings.respawnTime;
+
+    engine::SceneObject& visualTemplate = context.CreateChild("Template", object);
+    ResourceNodeArt::BuildVariants(settings.type, visualTemplate, context);
+    visualTemplate.SetActive(false);
+    node.SetResourceTemplate(&visualTemplate);
+    node.SetContent(&context.CreateChild("Visual", object));
+    ResourceVisualController& looks =
+        ResourceNodeArt::AddLooks(settings.type, object, visualTemplate, settings.variant);
+    looks.SetHitFx(&ResourceNodeArt::BuildHitEffect(settings.type, object, context));
+    engine::SceneObject& piece = ResourceNodeArt::BuildPiece(settings.currency.target.id, object, context);
+    node.SetCollectibleTemplate(piece.GetComponent<CollectibleController>());
+    mining.AddOre(node);
+    return node;
+}
+
+// A post with a board and the currency's icon over it, standing while the land is closed.
+engine::SceneObject& BuildSign(engine::SceneObject& root, const std::string& currencyId,
+                               LevelBuildContext& context) {
+    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
+    engine::SceneObject& sign = context.CreateChild("Hint", root);
+    PrimitivePart{"Post", meshes.Box({0.3f, 3.2f, 0.3f}), kPost, {0.0f, 1.6f, 0.0f}}.AddTo(sign, context);
+    PrimitivePart{"Board",
+                  meshes.Box({2.4f, 1.4f, 0.2f}),
+                  ResourceNodeArt::CurrencyColor(currencyId),
+                  {0.0f, 3.0f, 0.0f}}
+        .AddTo(sign, context);
+    auto& icon = context.CreateChild("Icon", sign).AddComponent<engine::render::WorldIcon>();
+    icon.SetSize({kSignIconSize, kSignIconSize});
+    icon.SetOffset({0.0f, 5.0f, 0.0f});
+    return sign;
+}
+
+void ShowIcon(engine::render::WorldIcon& icon, const IdleFramework::CurrencyData& currency) {
+    const auto* library = icon.GetWorld().GetServices().Find<engine::ui::IconLibrary>();
+    if (library == nullptr)
+        return;
+    const engine::ui::Sprite sprite = library->Find(currency.Icon());
+    icon.SetSprite(sprite.texture, {sprite.uv.x, sprite.uv.y},
+                   {sprite.uv.x + sprite.uv.width, sprite.uv.y + sprite.uv.height});
+}
+
+void LinkTiles(const ZoneSettings& settings, TileFeatureController& feature, LevelBuildContext& context) {
+    const engine::Handle<TileFeatureController> handle(&feature);
+    if (settings.tile) {
+        context.Link(*settings.tile, [handle](engine::SceneObject& tile) {
+            if (handle)
+                handle->SetTile(tile.GetComponent<TileController>());
+        });
+    }
+    for (const LevelReference& tile : settings.tiles) {
+        context.Link(tile, [handle](engine::SceneObject& tileObject) {
+            if (handle)
+                handle->AddTile(tileObject.GetComponent<TileController>());
+        });
+    }
+}
+
+// The nodes' currencies and the sign's icon, from the economy's idle manager.
+void LinkCurrencies(const ZoneSettings& settings, const std::vector<ResourceController*>& nodes,
+                    engine::render::WorldIcon* icon, LevelBuildContext& context) {
+    std::vector<engine::Handle<ResourceController>> handles(nodes.begin(), nodes.end());
+    std::vector<std::string> currencies;
+    for (const NodeSettings& node : settings.nodes)
+        currencies.push_back(node.currency.target.id);
+    const engine::Handle<engine::render::WorldIcon> iconHandle(icon);
+    context.Link(settings.economy, [handles, currencies, iconHandle](engine::SceneObject& economy) {
+        const auto* idle = economy.GetComponentInChildren<IdleFramework::IdleManager>(true);
+        for (size_t i = 0; i < handles.size(); ++i) {
+            IdleFramework::CurrencyController* currency =
+                idle != nullptr ? idle->GetCurrency(currencies[i]) : nullptr;
+            if (currency == nullptr) {
+                engine::Log::Warning("[MiningZoneBuilder] no currency '" + currencies[i] +
+                                     "' in the economy; the node's pieces credit nothing");
+                continue;
+            }
+            if (ResourceController* node = handles[i].Get())
+                node->SetCurrency(currency->GetCurrencyData());
+            if (i == 0 && iconHandle)
+                ShowIcon(*iconHandle.Get(), *currency->GetCurrencyData());
+        }
+    });
+}
+
+}  // namespace
+
+BuildStep MiningZoneBuilder::Read(LevelNode& entry) const {
+    const ZoneSettings settings = ReadZone(entry);
+    return [settings](LevelBuildContext& context) -> engine::SceneObject* {
+        engine::SceneObject& root = context.CreateObject("Mining Zone");
+        settings.placement.ApplyTo(root.GetTransform());
+        auto& feature = root.AddComponent<TileFeatureController>();
+
+        engine::SceneObject& zone = context.CreateChild("Content", root);
+        BuildGround(zone, settings.radius, context);
+        zone.AddComponent<engine::physics::SphereVolume>().SetRadius(settings.radius);
+        auto& mining = zone.AddComponent<MiningController>();
+        mining.interactionType = InteractionType::Mine;
+        mining.damage = settings.damage;
+        auto& prowess = context.CreateChild("Mining Prowess", zone)
+                            .AddComponent<IdleFramework::StaticModifierController>();
+        prowess.SetModifier(settings.miningProwess);
+        mining.SetMiningProwessModifier(&prowess);
+        auto& trigger = zone.AddComponent<InteractionTrigger>();
+        trigger.interactionType = InteractionType::Mine;
+        trigger.timeout = settings.timeout;
+        trigger.SetController(&mining);
+
+        std::vector<ResourceController*> nodes;
+        for (const NodeSettings& node : settings.nodes)
+            nodes.push_back(&BuildNode(node, zone, mining, context));
+        feature.SetContent(&zone);
+
+        engine::render::WorldIcon* icon = nullptr;
+        const bool onLand = settings.tile.has_value() || !settings.tiles.empty();
+        if (settings.hint && onLand && !settings.nodes.empty()) {
+            engine::SceneObject& sign = BuildSign(root, settings.nodes.front().currency.target.id, context);
+            icon = sign.GetComponentInChildren<engine::render::WorldIcon>(true);
+            feature.SetHint(&sign);
+        }
+        LinkTiles(settings, feature, context);
+        LinkCurrencies(settings, nodes, icon, context);
+        return &zone;
+    };
+}
+
+}  // namespace crownfield

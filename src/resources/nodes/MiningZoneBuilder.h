@@ -1,0 +1,38 @@
+#pragma once
+
+#include "content/PrefabBuilder.h"
+
+namespace crownfield {
+
+// "miningZone": a patch of ground where the hero harvests resource nodes by hand, with the nodes standing
+// in it. The zone and its nodes are one tile feature: shown while its tile (and every tile of its list)
+// is open, with a hint sign (the currency of its first node) in their place until then. While the hero
+// stands in it, each swing of the hero's pick hits every node of the zone.
+//   position, rotation, scale   see Placement
+//   economy        the economy entry that holds the nodes' currencies
+//   tile, tiles    the tile and the tiles (ids in the space "tile") that must be open; neither: always
+//                  shown
+//   hint           whether a sign stands there while the tiles are closed (default true)
+//   radius         of the zone (default 4, above 0)
+//   timeout        seconds the hero stands in it before it starts (default 0.3, not below 0)
+//   damage         hits per blow (default 1, at least 1)
+//   miningProwess  the factor on the pieces per hit (default 1, above 0); it stands for the hero's
+//                  mining upgrade until there is one
+//   nodes          the nodes (at least one), each placed relative to the zone:
+//     type                  "tree", "woodPile", "cropField" or "ironMine"
+//     position, rotation, scale
+//     resourceType          the model variant (default the type's first: tree "pine" or "oak",
+//                           woodPile "logs", cropField "wheat" or "cabbage", ironMine "ore")
+//     currency              the id of the currency its pieces carry (space "currency")
+//     hits                  a fresh node's hits (default 3, at least 1)
+//     collectiblesPerHit    pieces per hit (default 1, not below 0)
+//     amountPerCollectible  what each piece is worth (default 1, above 0)
+//     xpPerHit              XP per blow (default 10, not below 0)
+//     respawnTime           seconds until a depleted node grows back (default 10, not below 0)
+// Children of the entry go into the zone and show and hide with it.
+class MiningZoneBuilder : public PrefabBuilder {
+public:
+    BuildStep Read(LevelNode& entry) const override;
+};
+
+}  // namespace crownfield

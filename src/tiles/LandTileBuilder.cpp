@@ -1,74 +1,127 @@
 #include "tiles/LandTileBuilder.h"
 
-#include <utility>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
-#include "content/Placement.h"
 #include "content/PrimitivePart.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshLibrary.h"
-#include "save/SaveImplementation.h"
-#include "save/SavedEntityImplementation.h"
+#include "tiles/LandTileController.h"
 #include "tiles/TileController.h"
+#include "tiles/TilePrefab.h"
 
 namespace crownfield {
 
 namespace {
 
-struct NeighbourLink {
-    Direction side;
-    LevelReference reference;
+constexpr engine::Color kTrack{0.85f, 0.76f, 0.53f, 1.0f};
+constexpr float kPathWidth = 2.4f;
+constexpr float kPathThickness = 0.06f;
+constexpr float kPathLift = 0.03f;
+constexpr float kPlazaRadius = 2.0f;
+
+// The variants, by the sides their arms reach (drawn from the north), in kPathNames order after "none".
+struct PathVariant {
+    const char* name;
+    std::vector<Direction> arms;
+    bool plaza;
 };
 
-std::vector<NeighbourLink> ReadNeighbours(LevelNode& entry) {
-    std::vector<NeighbourLink> links;
-    std::optional<LevelNode> neighbours = entry.OptionalObject("neighbours");
-    if (!neighbours)
-        return links;
-    for (Direction side : kDirections) {
-        if (auto reference = neighbours->OptionalReference(NameOf(side), LandTileBuilder::kIdSpace))
-            links.push_back({side, *reference});
+const std::vector<PathVariant>& PathVariants() {
+    static const std::vector<PathVariant> variants{
+        {"Straight", {Direction::N, Direction::S}, false},
+        {"Corner", {Direction::N, Direction::E}, false},
+        {"Tee", {Direction::N, Direction::E, Direction::S}, false},
+        {"Cross", {Direction::N, Direction::E, Direction::S, Direction::W}, false},
+        {"End", {Direction::N}, true},
+    };
+    return variants;
+}
+
+// Index of the variant among the path container's children; -1 for "none".
+int32_t PathIndex(const std::string& name) {
+    for (size_t i = 0; i < LandTileBuilder::kPathNames.size(); ++i) {
+        if (LandTileBuilder::kPathNames[i] == name)
+            return static_cast<int32_t>(i) - 1;
     }
-    return links;
+    return -1;
+}
+
+std::string ReadPath(LevelNode& entry, std::string_view field, const std::string& fallback) {
+    const auto& names = LandTileBuilder::kPathNames;
+    return entry.OptionalChoice(field, {names[0], names[1], names[2], names[3], names[4], names[5]},
+                                fallback);
+}
+
+int32_t ReadOrientation(LevelNode& entry, std::string_view field, int32_t fallback) {
+    const int32_t orientation = entry.OptionalInt(field, fallback);
+    if (orientation >= 0 && orientation <= 3)
+        return orientation;
+    entry.Error(field, "must be 0, 1, 2 or 3 (quarter turns)");
+    return fallback;
+}
+
+// An arm reaches from just behind the centre to the tile's edge on its side.
+PrimitivePart Arm(Direction side, float size, engine::Color color) {
+    const float length = size * 0.5f + kPathWidth * 0.5f;
+    const engine::Vector3 along = UnitVector(side);
+    const bool alongZ = along.z != 0.0f;
+    const engine::Vector3 extent = alongZ ? engine::Vector3{kPathWidth, kPathThickness, length}
+                                          : engine::Vector3{length, kPathThickness, kPathWidth};
+    const engine::Vector3 centre = along * ((size * 0.5f - kPathWidth * 0.5f) * 0.5f);
+    return {std::string("Arm ") + std::string(NameOf(side)),
+            engine::render::MeshLibrary::Shared().Box(extent), color,
+            centre + engine::Vector3{0.0f, kPathLift, 0.0f}};
+}
+
+void AddPaths(engine::SceneObject& container, float size, engine::Color color, LevelBuildContext& context) {
+    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
+    for (const PathVariant& variant : PathVariants()) {
+        engine::SceneObject& object = context.CreateChild(variant.name, container);
+        object.SetActive(false);
+        for (Direction side : variant.arms)
+            Arm(side, size, color).AddTo(object, context);
+        if (variant.plaza) {
+            PrimitivePart{
+                "Plaza", meshes.Cylinder(kPlazaRadius, kPathThickness, 16), color, {0.0f, kPathLift, 0.0f}}
+                .AddTo(object, context);
+        }
+    }
 }
 
 }  // namespace
 
 BuildStep LandTileBuilder::Read(LevelNode& entry) const {
-    const SavedLevelId id = entry.RequireSavedId(kIdSpace, kSavePrefix);
-    const engine::Vector3 position = entry.RequireVector3("position");
     const engine::Color color = entry.RequireColor("color");
-    const float size = ReadPositive(entry, "size", TileController::STANDARD_SIZE);
-    const float height = ReadPositive(entry, "height", 3.0f);
-    const bool unlocked = entry.OptionalBool("unlocked", false);
-    const std::vector<NeighbourLink> neighbours = ReadNeighbours(entry);
+    const TilePrefab tile = TilePrefab::Read(entry, color);
+    const std::string path = ReadPath(entry, "path", "none");
+    const int32_t orientation = ReadOrientation(entry, "pathOrientation", 0);
+    const std::string capturedPath = ReadPath(entry, "capturedPath", path);
+    const int32_t capturedOrientation = ReadOrientation(entry, "capturedPathOrientation", orientation);
+    const engine::Color pathColor = entry.OptionalColor("pathColor", kTrack);
 
     const PrimitivePart ground{"Ground",
-                               engine::render::MeshLibrary::Shared().Box({size, height, size}),
+                               engine::render::MeshLibrary::Shared().Box({tile.size, tile.height, tile.size}),
                                color,
-                               {0.0f, -height * 0.5f, 0.0f}};
+                               {0.0f, -tile.height * 0.5f, 0.0f}};
     return [=](LevelBuildContext& context) -> engine::SceneObject* {
-        engine::SceneObject& object = context.CreateObject("Tile " + id.level.id);
-        object.GetTransform().SetLocalPosition(position);
-        object.AddComponent<SavedEntityImplementation>().SetId(id.saved);
-        engine::SceneObject& content = context.CreateChild("Content", object);
-        ground.AddTo(content, context);
+        TilePrefab::Built built = tile.Build(context);
+        engine::render::MeshRenderer& plain = ground.AddTo(built.content, context);
+        engine::SceneObject& paths = context.CreateChild("Path", built.content);
+        AddPaths(paths, tile.size, pathColor, context);
 
-        TileController& tile = object.AddComponent<TileController>();
-        tile.SetId(id.level.id);
-        tile.SetSize(size);
-        tile.SetUnlockedState(&content);
-        tile.SetStartState(unlocked);
-        tile.UpdateState(true);
-        context.Register(id.level, object);
-        engine::Handle<TileController> handle(tile);
-        for (const NeighbourLink& link : neighbours) {
-            context.Link(link.reference, [handle, side = link.side](engine::SceneObject& target) {
-                if (handle)
-                    handle->SetNeighbor(side, target.GetComponent<TileController>());
-            });
-        }
-        return &content;
+        auto& land = built.tile.GetObject().AddComponent<LandTileController>();
+        land.pathType = PathIndex(path);
+        land.pathOrientation = orientation;
+        land.capturedPathType = PathIndex(capturedPath);
+        land.capturedPathOrientation = capturedOrientation;
+        land.SetPathContainer(&paths);
+        land.SetBasicTile(&plain.GetObject());
+        land.UpdateState();
+        TilePrefab::ApplyStartState(built.tile);
+        return &built.content;
     };
 }
 

@@ -1,15 +1,8 @@
 #include "tiles/TileFeatureController.h"
 
+#include "tiles/ShowWhen.h"
+
 namespace crownfield {
-
-namespace {
-
-void SetActiveIfDifferent(engine::SceneObject* object, bool active) {
-    if (object != nullptr && object->IsActiveSelf() != active)
-        object->SetActive(active);
-}
-
-}  // namespace
 
 engine::LayerMask TileFeatureController::LayerMask() const {
     if (layerMask_.bits != 0)
@@ -24,8 +17,8 @@ void TileFeatureController::UpdateState() {
     if (content == nullptr || (!tile_ && tiles_.empty()))
         return;
     unlocked_ = EvaluateTiles();
-    SetActiveIfDifferent(content, unlocked_);
-    SetActiveIfDifferent(hint_.Get(), !unlocked_);
+    ShowWhen(content, unlocked_);
+    ShowWhen(hint_.Get(), !unlocked_);
 }
 
 bool TileFeatureController::EvaluateTiles() const {

@@ -28,6 +28,11 @@ public:
     const std::vector<engine::Handle<TileController>>& Tiles() const { return tiles_; }
     // Adds an entry to the list; nullptr adds an empty entry.
     void AddTile(TileController* tile) { tiles_.emplace_back(tile); }
+    // Replaces the list's entry at `index`; nothing past the end of the list.
+    void SetTileAt(size_t index, TileController* tile) {
+        if (index < tiles_.size())
+            tiles_[index] = tile;
+    }
     engine::SceneObject* Content() const { return content_.Get(); }
     void SetContent(engine::SceneObject* content) { content_ = content; }
     engine::SceneObject* Hint() const { return hint_.Get(); }

@@ -2,17 +2,13 @@
 
 #include "save/SaveData.h"
 #include "save/SaveManager.h"
+#include "tiles/ShowWhen.h"
 
 namespace crownfield {
 
 namespace {
 
 using GameSave = SaveManager<SaveData>;
-
-void SetActiveIfDifferent(engine::SceneObject* object, bool active) {
-    if (object != nullptr && object->IsActiveSelf() != active)
-        object->SetActive(active);
-}
 
 }  // namespace
 
@@ -48,8 +44,8 @@ void UnlockableController::RestoreUnlocked(bool unlocked) {
 }
 
 void UnlockableController::UpdateState(bool /*instant*/) {
-    SetActiveIfDifferent(lockedState_.Get(), !unlocked_);
-    SetActiveIfDifferent(unlockedState_.Get(), unlocked_);
+    ShowWhen(lockedState_.Get(), !unlocked_);
+    ShowWhen(unlockedState_.Get(), unlocked_);
 }
 
 void UnlockableController::SaveState(SavedEntityData& entry) {

@@ -4,8 +4,8 @@
 
 namespace crownfield {
 
-// "walkableSurface": the level's land tiles become the walkable surface of the navigation system, and
-// blockers wall the tile field's open edges (see WalkableTileField).
+// "walkableSurface": the level's unlocked land tiles become the walkable surface of the navigation
+// system, tile by tile as they unlock (see WalkableTileField).
 //   tileSpacing   distance between the centres of neighbouring tiles (default 10)
 class WalkableSurfaceBuilder : public PrefabBuilder {
 public:

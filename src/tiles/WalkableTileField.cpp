@@ -1,15 +1,12 @@
 #include "tiles/WalkableTileField.h"
 
-#include <array>
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationSystem.h"
-#include "engine/physics/BlockerVolume.h"
 
 namespace crownfield {
 
@@ -52,7 +49,6 @@ void WalkableTileField::Awake() {
         });
     }
     SyncAll();
-    WallOpenEdges();
 }
 
 void WalkableTileField::Start() {
@@ -105,32 +101,6 @@ void WalkableTileField::Sync(TileController& tile) {
     } else if (!tile.Unlocked() && placed != placed_.end()) {
         navigation->Surface().RemoveTile(placed->second.first, placed->second.second);
         placed_.erase(placed);
-    }
-}
-
-void WalkableTileField::WallOpenEdges() {
-    const int blockerLayer = engine::Layers::NameToLayer("Blocker");
-    for (const engine::Handle<TileController>& handle : tiles_) {
-        const TileController* tile = handle.Get();
-        if (tile == nullptr)
-            continue;
-        const engine::Vector3 centre = tile->GetTransform().GetPosition();
-        for (Direction side : kDirections) {
-            if (tile->Neighbor(side) != nullptr)
-                continue;
-            engine::SceneObject& edge = GetWorld().CreateObject("Edge", &GetObject());
-            if (blockerLayer >= 0)
-                edge.SetLayer(blockerLayer);
-            const float out = tile->GetSize() * 0.5f + EDGE_THICKNESS * 0.5f;
-            edge.GetTransform().SetPosition(centre + UnitVector(side) * out);
-            // Long enough to close the corners and the gaps between tiles.
-            const float length = landTileSize + EDGE_THICKNESS;
-            const bool alongX = UnitVector(side).x == 0.0f;
-            auto& blocker = edge.AddComponent<engine::physics::BlockerVolume>();
-            blocker.SetSize(alongX ? engine::Vector3{length, EDGE_HEIGHT, EDGE_THICKNESS}
-                                   : engine::Vector3{EDGE_THICKNESS, EDGE_HEIGHT, length});
-            ++edgeCount_;
-        }
     }
 }
 

@@ -17,7 +17,8 @@ class NavigationSystem;
 namespace crownfield {
 
 // Makes the open land tiles of its scene the ground the characters walk on: every unlocked tile is one
-// navigation tile of the walkable surface, and a locked one is none. At creation it adds the tiles
+// navigation tile of the walkable surface, and a locked one is none (the tiles' borders keep the hero
+// off it). At creation it adds the tiles
 // unlocked in the level's start state; before the first frame, once the record is loaded (the idle
 // manager loads it before every other component starts), it brings the surface in line with the loaded
 // state once; after that each unlock adds its tile and each lock removes it. Destroyed with the scene,
@@ -28,10 +29,6 @@ namespace crownfield {
 // SurfaceSettings(landTileSize) for the two grids to agree.
 class WalkableTileField : public engine::Component {
 public:
-    // Thickness and height of the blockers along the open edges.
-    static constexpr float EDGE_THICKNESS = 1.0f;
-    static constexpr float EDGE_HEIGHT = 10.0f;
-
     // The navigation surface settings for land tiles of `landTileSize`, with the clearance of the game's
     // characters.
     static engine::navigation::NavigationSurfaceSettings SurfaceSettings(
@@ -46,7 +43,6 @@ public:
     // Whether `tile` is part of the walkable surface now.
     bool IsWalkable(const TileController& tile) const;
     size_t WalkableTileCount() const { return placed_.size(); }
-    size_t EdgeCount() const { return edgeCount_; }
 
 protected:
     void Awake() override;
@@ -61,12 +57,10 @@ private:
     // Adds the unlocked tiles not yet on the surface, in one batch, and removes the locked ones on it.
     void SyncAll();
     void Sync(TileController& tile);
-    void WallOpenEdges();
 
     std::vector<engine::Handle<TileController>> tiles_;
     std::map<const TileController*, GridPlace> placed_;
     bool started_ = false;
-    size_t edgeCount_ = 0;
 };
 
 }  // namespace crownfield

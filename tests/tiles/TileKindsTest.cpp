@@ -6,9 +6,24 @@
 
 #include "content/KindRegistry.h"
 #include "content/LevelTestSupport.h"
+#include "engine/core/Layers.h"
+#include "engine/physics/BoxVolume.h"
+#include "engine/physics/PhysicsInstall.h"
+#include "engine/platform/ScopedDataFolder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
+#include "idle/IdleKinds.h"
+#include "save/SaveImplementation.h"
+#include "save/SavedEntityImplementation.h"
+#include "support/FrameStepping.h"
+#include "tiles/BridgeController.h"
+#include "tiles/LandTileController.h"
+#include "tiles/TileCollisionController.h"
+#include "tiles/TileController.h"
+#include "tiles/TileFeatureController.h"
 #include "tiles/TileKinds.h"
+#include "tiles/TileUnlockInteractionTrigger.h"
 
 namespace crownfield {
 namespace {
@@ -21,18 +36,38 @@ KindRegistry TileKindsOnly() {
     return kinds;
 }
 
+// The tile kinds and the economy, which the unlock zones take their currencies from.
+KindRegistry TileAndEconomyKinds() {
+    KindRegistry kinds = TileKindsOnly();
+    IdleFramework::RegisterKinds(kinds);
+    return kinds;
+}
+
+constexpr const char* kEconomy = R"("economy": {"kind": "economy", "id": "economy"})";
+
 using testing::LevelErrorCase;
 
 class TileBuilderErrors : public ::testing::TestWithParam<LevelErrorCase> {};
 
 TEST_P(TileBuilderErrors, ReportExactlyTheseErrors) {
-    EXPECT_THAT(testing::LoadErrors(TileKindsOnly(), GetParam().level),
+    EXPECT_THAT(testing::LoadErrors(TileAndEconomyKinds(), GetParam().level),
                 ElementsAreArray(GetParam().expected));
 }
 
 std::string Tile(const std::string& id, const std::string& extra = "") {
     return R"({"kind": "landTile", "id": ")" + id + R"(", "position": [0, 0, 0], "color": "#7cb342")" +
            extra + "}";
+}
+
+// Tile "a" with tile "b" east of it, and the economy.
+std::string TwoTiles(const std::string& extraOfA, const std::string& sections = "") {
+    return std::string("{") + kEconomy + R"(, "tiles": [)" +
+           Tile("a", R"(, "neighbours": {"east": "b"})" + extraOfA) + ", " +
+           Tile("b", R"(, "unlocked": true, "neighbours": {"west": "a"})") + "]" + sections + "}";
+}
+
+std::string Unlock(const std::string& fields) {
+    return R"(, "unlock": {"economy": "economy", )" + fields + "}";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +88,40 @@ INSTANTIATE_TEST_SUITE_P(
                        {"decor[0].shape: expected one of 'sphere', 'box', got 'cube'"}},
         LevelErrorCase{"TreeWithoutPosition",
                        R"({"decor": [{"kind": "tree", "height": 2}]})",
-                       {"decor[0]: missing field 'position'"}}),
+                       {"decor[0]: missing field 'position'"}},
+        LevelErrorCase{"NegativePrice",
+                       TwoTiles(Unlock(R"("price": -5, "side": "east")")),
+                       {"tiles[0].unlock.price: must not be negative"}},
+        LevelErrorCase{
+            "UnlockWithoutPriceOrSide",
+            TwoTiles(Unlock(R"("tilesRequired": -1)")),
+            {"tiles[0].unlock: missing field 'price'", "tiles[0].unlock.tilesRequired: must not be negative",
+             "tiles[0].unlock: missing field 'side'"}},
+        LevelErrorCase{"ZoneFacingNoNeighbour",
+                       TwoTiles(Unlock(R"("price": 10, "side": "west")")),
+                       {"tiles[0].unlock.side: no neighbour on the 'west' side to face"}},
+        LevelErrorCase{"ZoneOfAnUnknownEconomy",
+                       TwoTiles(R"(, "unlock": {"economy": "bank", "price": 10, "side": "east"})"),
+                       {"tiles[0].unlock.economy: no economy with id 'bank'"}},
+        LevelErrorCase{
+            "UnknownPathAndATurnTooFar",
+            TwoTiles(R"(, "path": "zigzag", "pathOrientation": 4)"),
+            {"tiles[0].path: expected one of 'none', 'straight', 'corner', 'tee', 'cross', 'end', got "
+             "'zigzag'",
+             "tiles[0].pathOrientation: must be 0, 1, 2 or 3 (quarter turns)"}},
+        LevelErrorCase{
+            "FeatureOfAnUnknownTile",
+            TwoTiles("", R"(, "decor": [{"kind": "tileFeature", "position": [0, 0, 0], "tile": "x"}])"),
+            {"decor[0].tile: no tile with id 'x'"}},
+        LevelErrorCase{
+            "FeatureOfNoTile",
+            TwoTiles("", R"(, "decor": [{"kind": "tileFeature", "position": [0, 0, 0], "hint": true}])"),
+            {"decor[0].tile: a tile feature needs a 'tile' or 'tiles' to appear with"}},
+        LevelErrorCase{
+            "BridgeWithoutId",
+            R"({"river": [{"kind": "bridge", "position": [0, 0, 0]}]})",
+            {"river[0]: missing field 'id' (a saved object needs one: it keys the object's entry in "
+             "the save record)"}}),
     testing::LevelErrorCaseName);
 
 class TileBuildersTest : public ::testing::Test {
@@ -99,6 +167,110 @@ TEST_F(TileBuildersTest, ATreeStandsOnTheGroundWithItsCrownAboveItsTrunk) {
     EXPECT_GT(bottom(*crown), bottom(*trunk));
     EXPECT_LE(bottom(*crown), top(*trunk)) << "no gap between trunk and crown";
     EXPECT_EQ(crown->GetComponent<engine::render::MeshRenderer>()->GetColor(0), engine::Color(0, 1, 0, 1));
+}
+
+// Levels with the economy, built and started with physics, in a data folder of the test's own.
+class TileKindBuildTest : public ::testing::Test {
+protected:
+    TileKindBuildTest() { data.Serve(engine.GetWorld()); }
+
+    void Start(const std::string& text) {
+        testing::BuildLevel(engine, kinds, text);
+        support::StepFrames(engine, 1);
+    }
+    template <class T>
+    T* OnTile(const std::string& id) {
+        engine::SceneObject* tile = engine.GetWorld().FindObjectByName("Tile " + id);
+        return tile != nullptr ? tile->GetComponentInChildren<T>(true) : nullptr;
+    }
+
+    engine::testing::ScopedDataFolder data;
+    engine::Engine engine;
+    engine::physics::PhysicsWorld& physics = engine::physics::InstallPhysics(engine);
+    KindRegistry kinds = TileAndEconomyKinds();
+};
+
+TEST_F(TileKindBuildTest, ALockedTileShowsItsSlabAndOffersItsZoneOnTheEdgeFacingOpenLand) {
+    Start(TwoTiles(Unlock(R"("price": 120, "side": "east", "tilesRequired": 0, "xp": 5)")));
+    auto* tile = OnTile<TileController>("a");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_FALSE(tile->Unlocked());
+    EXPECT_TRUE(tile->LockedState()->IsActiveSelf());
+    EXPECT_FALSE(tile->UnlockedState()->IsActiveSelf());
+    EXPECT_EQ(tile->Neighbor(Direction::E), OnTile<TileController>("b"));
+    EXPECT_EQ(tile->GetObject().GetComponent<SavedEntityImplementation>()->Id(), "tile:a");
+    EXPECT_EQ(tile->GetObject().GetLayer(), engine::Layers::NameToLayer("Tile"));
+    EXPECT_NE(tile->GetObject().GetComponent<engine::physics::BoxVolume>(), nullptr) << "found by probes";
+
+    auto* zone = OnTile<TileUnlockInteractionTrigger>("a");
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->Tile(), tile);
+    EXPECT_NEAR(zone->GetTransform().GetLocalPosition().x, 5.0f, 1e-4f) << "on the east edge";
+    ASSERT_NE(zone->unlockCost.currencyData, nullptr);
+    EXPECT_EQ(zone->unlockCost.currencyData->Id(), "money");
+    EXPECT_FLOAT_EQ(zone->Owed(), 120.0f);
+    EXPECT_FLOAT_EQ(zone->unlockXp, 5.0f);
+    EXPECT_TRUE(zone->Offered());
+    EXPECT_TRUE(zone->CostContainer()->IsActiveSelf());
+    ASSERT_NE(zone->CostLabel(), nullptr);
+    EXPECT_EQ(zone->CostLabel()->GetText(), "120");
+    EXPECT_TRUE(zone->CoinIcon()->IsActiveSelf());
+}
+
+TEST_F(TileKindBuildTest, AnOpenTileShowsItsGroundPathAndBorder) {
+    Start(TwoTiles(R"(, "unlocked": true, "path": "corner", "pathOrientation": 1)"));
+    auto* tile = OnTile<TileController>("a");
+    ASSERT_NE(tile, nullptr);
+    EXPECT_TRUE(tile->UnlockedState()->IsActiveSelf());
+    EXPECT_FALSE(tile->LockedState()->IsActiveSelf());
+    engine::SceneObject* paths = tile->UnlockedState()->FindChild("Path");
+    ASSERT_NE(paths, nullptr);
+    std::vector<std::string> shown;
+    for (const engine::SceneObject* variant : paths->GetChildren()) {
+        if (variant->IsActiveSelf())
+            shown.push_back(variant->GetName());
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{"Corner"});
+    EXPECT_NEAR(paths->GetTransform().GetLocalEulerAngles().y, 90.0f, 0.01f);
+
+    auto* border = OnTile<TileCollisionController>("a");
+    ASSERT_NE(border, nullptr);
+    EXPECT_FALSE(border->Collider(Direction::E)->GetObject().IsActiveSelf()) << "open land east";
+    for (Direction side : {Direction::N, Direction::S, Direction::W})
+        EXPECT_TRUE(border->Collider(side)->GetObject().IsActiveSelf()) << NameOf(side);
+}
+
+TEST_F(TileKindBuildTest, ABridgeKeepsItsFlagInARecordOfItsOwn) {
+    Start(std::string("{") + kEconomy + R"(, "tiles": [)" +
+          Tile("e", R"(, "unlocked": true, "neighbours": {"east": "f"})") +
+          R"(, {"kind": "bridge", "id": "f", "position": [10, 0, 0], "neighbours": {"west": "e"},)" +
+          R"( "unlock": {"economy": "economy", "price": 150, "side": "west"}}]})");
+    auto* bridge = OnTile<BridgeController>("f");
+    ASSERT_NE(bridge, nullptr);
+    EXPECT_EQ(bridge->Tile(), OnTile<TileController>("f"));
+    EXPECT_EQ(bridge->GetObject().GetComponent<SavedEntityImplementation>()->Id(), "bridge:f");
+    EXPECT_TRUE(bridge->GetObject().IsActiveInHierarchy()) << "outside the locked content";
+    EXPECT_NE(OnTile<TileController>("f")->UnlockedState()->FindChild("Deck"), nullptr);
+}
+
+TEST_F(TileKindBuildTest, ATileFeatureShowsItsChildrenOnceItsTileIsOpenAndAHintUntilThen) {
+    Start(TwoTiles(
+        "", R"(, "decor": [{"kind": "tileFeature", "position": [0, 0, 0], "tile": "a", "tiles": ["b"],)"
+            R"( "hint": true, "children": [{"kind": "tree", "position": [1, 0, 1]}]}])"));
+    auto* feature = engine.GetWorld().FindObjectOfType<TileFeatureController>();
+    ASSERT_NE(feature, nullptr);
+    EXPECT_EQ(feature->Tile(), OnTile<TileController>("a"));
+    ASSERT_EQ(feature->Tiles().size(), 1u);
+    EXPECT_EQ(feature->Tiles()[0].Get(), OnTile<TileController>("b"));
+    ASSERT_NE(feature->Content()->FindChild("Tree"), nullptr);
+    EXPECT_FALSE(feature->Content()->IsActiveSelf());
+    ASSERT_NE(feature->Hint(), nullptr);
+    EXPECT_TRUE(feature->Hint()->IsActiveSelf());
+
+    OnTile<TileController>("a")->Unlock();
+    support::StepFrames(engine, 1);
+    EXPECT_TRUE(feature->Content()->IsActiveSelf());
+    EXPECT_FALSE(feature->Hint()->IsActiveSelf());
 }
 
 }  // namespace

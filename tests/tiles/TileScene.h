@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/ScopedDataFolder.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "idle/CurrencyController.h"
 #include "idle/CurrencyData.h"
 #include "idle/DefaultEconomy.h"
@@ -14,6 +16,7 @@
 #include "save/SavedEntityImplementation.h"
 #include "support/FrameStepping.h"
 #include "tiles/TileController.h"
+#include "tiles/TileUnlockInteractionTrigger.h"
 
 namespace crownfield::testing {
 
@@ -65,6 +68,25 @@ public:
         tile.UpdateState(true);
         return tile;
     }
+
+    // An unlock zone on `tile`, priced in money, with its price display: "Offer" (the cost container)
+    // holding the "Price" label and the "Coin" and "Tile" icons.
+    TileUnlockInteractionTrigger& AddZone(TileController& tile, float price, float tilesRequired = 0.0f) {
+        engine::SceneObject& object = Object("Unlock Zone", &tile.GetObject());
+        auto& zone = object.AddComponent<TileUnlockInteractionTrigger>();
+        zone.unlockCost = {economy.moneyData, price};
+        zone.tileCurrency = tilesData;
+        zone.tilesRequiredToUnlock = tilesRequired;
+        zone.SetTileContainer(tile.UnlockedState());
+        engine::SceneObject& offer = Object("Offer", &object);
+        zone.SetCostContainer(&offer);
+        zone.SetCostLabel(&Object("Price", &offer).AddComponent<engine::ui::Text>());
+        zone.SetCoinIcon(&Object("Coin", &offer));
+        zone.SetTileIcon(&Object("Tile", &offer));
+        return zone;
+    }
+
+    GameManager& AddGameManager() { return Object("Game Manager").AddComponent<GameManager>(); }
 
     // Makes `b` the neighbour of `a` on `side`, and `a` that of `b` on the opposite side.
     static void Link(TileController& a, Direction side, TileController& b) {

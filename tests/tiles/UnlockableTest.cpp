@@ -7,6 +7,7 @@
 #include "save/SaveData.h"
 #include "save/SaveManager.h"
 #include "tiles/TileController.h"
+#include "tiles/UnlockableButtonBehaviour.h"
 
 namespace crownfield {
 namespace {
@@ -144,6 +145,30 @@ TEST(TileRestart, AnUnlockWrittenWhileTheRecordIsRestoredIsNoUnlockOfPlay) {
     tile->SetUnlocked(false);
     tile->Unlock();
     EXPECT_EQ(unlocks, 1) << "after the load, an unlock is one of play again";
+}
+
+TEST(UnlockableButton, ShowsItsStartLookAtCreationAndFollowsEachChange) {
+    engine::Engine engine;
+    engine::World& world = engine.GetWorld();
+    engine::SceneObject& button = world.CreateObject("Button");
+    button.SetActive(false);
+    engine::SceneObject& lockedLook = world.CreateObject("Locked", &button);
+    engine::SceneObject& openLook = world.CreateObject("Unlocked", &button);
+    auto& look = button.AddComponent<UnlockableButtonBehaviour>();
+    look.SetLockedState(&lockedLook);
+    look.SetUnlockedState(&openLook);
+    look.SetStartLocked(true);
+    button.SetActive(true);
+    EXPECT_TRUE(lockedLook.IsActiveSelf());
+    EXPECT_FALSE(openLook.IsActiveSelf());
+
+    look.SetLocked(false);
+    EXPECT_FALSE(lockedLook.IsActiveSelf());
+    EXPECT_TRUE(openLook.IsActiveSelf());
+
+    openLook.SetActive(false);
+    look.SetLocked(false);
+    EXPECT_FALSE(openLook.IsActiveSelf()) << "writing the same value does nothing";
 }
 
 }  // namespace

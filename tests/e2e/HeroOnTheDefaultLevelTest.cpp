@@ -95,35 +95,39 @@ TEST_F(HeroOnTheDefaultLevel, ADragWalksTheHeroOntoACoinAndTheBarShowsTheMoneyRi
     EXPECT_GE(icons, 1) << "an icon flew to the bar";
 }
 
-TEST_F(HeroOnTheDefaultLevel, TheFieldsEdgesHoldTheHeroOnTheLand) {
+// Without money to pay the zones on the way, the open middle's borders hold the hero on it.
+TEST_F(HeroOnTheDefaultLevel, TheBordersOfTheOpenLandHoldTheHeroOnIt) {
+    IdleFramework::IdleManager::Instance()->MainCurrency()->SetAmount(0.0f);
     const std::vector<engine::Vector2> ways = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     for (const engine::Vector2 way : ways) {
         SCOPED_TRACE(::testing::PrintToString(way.x) + ", " + ::testing::PrintToString(way.y));
         game.Press(kTouch);
         game.HoldAt(kTouch + way * kDragPixels);
-        game.StepSeconds(14.0f);
+        game.StepSeconds(8.0f);  // across the middle from its far border, and a little more
         game.Lift(kTouch + way * kDragPixels);
         const engine::Vector3 at = game.HeroPosition();
-        // The field spans -25 to 25 on both axes; the hero stops at its edge.
-        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 25.0f);
-        EXPECT_GT(std::abs(way.x != 0.0f ? at.x : at.z), 22.0f) << "it walked all the way to the edge";
+        // The open middle, 3 tiles across, spans -15 to 15 on both axes; the hero stops at its border.
+        EXPECT_LT(std::max(std::abs(at.x), std::abs(at.z)), 15.0f);
+        EXPECT_GT(std::abs(way.x != 0.0f ? at.x : at.z), 12.0f) << "it walked all the way to the border";
         game.hero->Move({0.0f, 0.0f, 0.0f});
         game.StepSeconds(0.5f);
     }
 }
 
-TEST_F(HeroOnTheDefaultLevel, TheTilesMakeTheWalkableSurface) {
+TEST_F(HeroOnTheDefaultLevel, TheOpenTilesMakeTheWalkableSurface) {
     engine::navigation::NavigationSurface& surface = game.navigation.Surface();
-    // One navigation tile per land tile, each centred where its land tile is.
-    EXPECT_EQ(surface.TileCount(), 25u);
+    // One navigation tile per unlocked land tile, each centred where its land tile is.
+    EXPECT_EQ(surface.TileCount(), 9u) << "the open middle";
     EXPECT_EQ(surface.TileAt({4.0f, 0.0f, -4.0f}), std::make_pair(0, 0));
     EXPECT_EQ(surface.TileAt({-24.0f, 0.0f, 24.0f}), std::make_pair(-2, 2));
     engine::Vector3 nearest;
-    EXPECT_TRUE(surface.FindNearestPoint({-20.0f, 0.0f, -20.0f}, 1.0f, nearest));
-    EXPECT_TRUE(surface.FindNearestPoint({23.0f, 0.0f, 23.0f}, 2.0f, nearest)) << "the far corner tile";
-    EXPECT_FALSE(surface.FindNearestPoint({40.0f, 0.0f, 0.0f}, 5.0f, nearest)) << "off the field";
+    EXPECT_TRUE(surface.FindNearestPoint({-10.0f, 0.0f, -10.0f}, 1.0f, nearest));
+    EXPECT_TRUE(surface.FindNearestPoint({13.0f, 0.0f, 13.0f}, 2.0f, nearest))
+        << "the far corner of the middle";
+    EXPECT_FALSE(surface.FindNearestPoint({-20.0f, 0.0f, 0.0f}, 1.0f, nearest)) << "a locked tile";
+    EXPECT_FALSE(surface.FindNearestPoint({40.0f, 0.0f, 0.0f}, 5.0f, nearest)) << "off the map";
     std::vector<engine::Vector3> corners;
-    EXPECT_TRUE(surface.FindPath({-20.0f, 0.0f, -20.0f}, {20.0f, 0.0f, 20.0f}, corners));
+    EXPECT_TRUE(surface.FindPath({-10.0f, 0.0f, -10.0f}, {10.0f, 0.0f, 10.0f}, corners));
 }
 
 TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -17,10 +18,14 @@
 #include "game/LoadingManager.h"
 #include "idle/DefaultEconomy.h"
 #include "idle/EconomyScene.h"
+#include "idle/FormatCoins.h"
 #include "idle/IdleManager.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
+#include "tiles/BridgeController.h"
+#include "tiles/LandTileController.h"
 #include "tiles/TileController.h"
+#include "tiles/TileUnlockInteractionTrigger.h"
 
 namespace crownfield {
 namespace {
@@ -44,6 +49,11 @@ protected:
         ASSERT_EQ(world().Scenes().GetActiveScene()->GetBuildIndex(), kGameSceneIndex);
     }
     engine::World& world() { return engine.GetWorld(); }
+    void step() { engine.Step(1.0f / 60.0f); }
+    // The drawn ground of a tile (a bridge's deck), shown while it is unlocked.
+    static MeshRenderer* GroundOf(const TileController& tile) {
+        return tile.UnlockedState()->GetComponentInChildren<MeshRenderer>(true);
+    }
     std::map<std::string, TileController*> TilesById() {
         std::map<std::string, TileController*> tiles;
         for (TileController* tile : world().FindObjectsOfType<TileController>())
@@ -81,14 +91,26 @@ TEST_F(DefaultLevelWithAnOlderRecordTest, TheEconomyKeepsTheLevelSavedUnderItsFo
     EXPECT_EQ(stored.find(IdleFramework::DefaultEconomy::MANAGER_SAVE_ID), std::string::npos) << stored;
 }
 
-TEST_F(DefaultLevelTest, HasAFiveByFiveFieldOfDrawnTiles) {
+TEST_F(DefaultLevelTest, HasASevenByFiveMapOfDrawnTilesAcrossARiver) {
     std::map<std::string, TileController*> tiles = TilesById();
-    ASSERT_EQ(tiles.size(), 25u);
-    for (const auto& [id, tile] : tiles) {
-        MeshRenderer* ground = tile->GetObject().GetComponentInChildren<MeshRenderer>();
-        ASSERT_NE(ground, nullptr) << id;
-        EXPECT_NE(ground->GetMesh(), nullptr) << id;
-        EXPECT_EQ(ground->MaterialCount(), 1u) << id;
+    ASSERT_EQ(tiles.size(), 31u) << "7 by 5, less 4 squares of river";
+    for (char column = 'a'; column <= 'g'; ++column) {
+        for (int row = 1; row <= 5; ++row) {
+            const std::string id = std::string(1, column) + std::to_string(row);
+            const bool river = column == 'f' && row != 3;
+            ASSERT_EQ(tiles.contains(id), !river) << id;
+            if (river)
+                continue;
+            const TileController* tile = tiles[id];
+            const engine::Vector3 at = tile->GetTransform().GetPosition();
+            EXPECT_FLOAT_EQ(at.x, 10.0f * static_cast<float>(column - 'd')) << id;
+            EXPECT_FLOAT_EQ(at.z, 10.0f * static_cast<float>(row - 3)) << id;
+            MeshRenderer* ground = GroundOf(*tile);
+            ASSERT_NE(ground, nullptr) << id;
+            EXPECT_NE(ground->GetMesh(), nullptr) << id;
+            EXPECT_EQ(ground->MaterialCount(), 1u) << id;
+            EXPECT_NE(tile->LockedState()->GetComponentInChildren<MeshRenderer>(true), nullptr) << id;
+        }
     }
 }
 
@@ -109,7 +131,9 @@ TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
                 << id << " " << d;
         }
     }
-    EXPECT_EQ(links, 2 * (5 * 4 + 4 * 5)) << "every inner edge of the grid is linked both ways";
+    // Rows 1, 2, 4 and 5 have 4 links each west of the river; row 3 has 6 over the bridge; every column
+    // but the river's has 4.
+    EXPECT_EQ(links, 2 * (4 * 4 + 6 + 6 * 4)) << "every edge between land is linked both ways";
 }
 
 // The game's distances are measured against the tile: a tile's neighbour is looked for a little past its
@@ -120,7 +144,7 @@ TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnThe
     constexpr float kProbeRadius = 0.09f;
     // How far `point` lies inside the square of ground of `tile` (negative: outside), on the ground plane.
     const auto inside = [](const TileController& tile, const engine::Vector3& point) {
-        const MeshRenderer* ground = tile.GetObject().GetComponentInChildren<MeshRenderer>();
+        const MeshRenderer* ground = GroundOf(tile);
         const engine::Vector3 centre =
             ground->GetTransform().GetPosition() + ground->GetMesh()->bounds.Center();
         const engine::Vector3 half = ground->GetMesh()->bounds.Size() * 0.5f;
@@ -150,16 +174,89 @@ TEST_F(DefaultLevelTest, TilesAreTenUnitsAcrossSoAProbeJustPastTheEdgeLandsOnThe
 
 TEST_F(DefaultLevelTest, NeighbouringTilesHaveDifferentGreens) {
     for (const auto& [id, tile] : TilesById()) {
-        const engine::Color own = tile->GetObject().GetComponentInChildren<MeshRenderer>()->GetColor(0);
+        if (tile->GetObject().GetComponentInChildren<BridgeController>() != nullptr)
+            continue;  // wooden
+        const engine::Color own = GroundOf(*tile)->GetColor(0);
         EXPECT_GT(own.g, own.r) << id << " is green";
         EXPECT_GT(own.g, own.b) << id << " is green";
         for (Direction direction : {Direction::N, Direction::E}) {
             TileController* neighbour = tile->Neighbor(direction);
             if (neighbour == nullptr)
                 continue;
-            EXPECT_NE(neighbour->GetObject().GetComponentInChildren<MeshRenderer>()->GetColor(0), own) << id;
+            EXPECT_NE(GroundOf(*neighbour)->GetColor(0), own) << id;
         }
     }
+}
+
+// The middle 3 by 3 is open; every other tile is locked and priced in a zone beside land that opens
+// before it: the ring around the middle at once, the next tiles after 2 unlocks, the far ones after 5.
+TEST_F(DefaultLevelTest, TheMiddleIsOpenAndEveryOtherTileIsPricedBesideLandThatOpensFirst) {
+    step();
+    const auto inMiddle = [](const std::string& id) {
+        return id[0] >= 'c' && id[0] <= 'e' && id[1] >= '2' && id[1] <= '4';
+    };
+    const std::set<std::string> farthest{"a1", "a5", "g1", "g2", "g4", "g5"};
+    for (const auto& [id, tile] : TilesById()) {
+        SCOPED_TRACE(id);
+        auto* zone = tile->GetObject().GetComponentInChildren<TileUnlockInteractionTrigger>(true);
+        if (inMiddle(id)) {
+            EXPECT_TRUE(tile->Unlocked());
+            EXPECT_EQ(zone, nullptr);
+            continue;
+        }
+        EXPECT_FALSE(tile->Unlocked());
+        ASSERT_NE(zone, nullptr);
+        EXPECT_GE(zone->ScaledPrice(), 50.0f);
+        EXPECT_LE(zone->ScaledPrice(), 400.0f);
+        bool besideTheMiddle = false;
+        for (Direction side : kDirections) {
+            if (const TileController* neighbour = tile->Neighbor(side))
+                besideTheMiddle = besideTheMiddle || inMiddle(neighbour->GetId());
+        }
+        const float required = besideTheMiddle ? 0.0f : farthest.contains(id) ? 5.0f : 2.0f;
+        EXPECT_FLOAT_EQ(zone->tilesRequiredToUnlock, required);
+        EXPECT_EQ(zone->Offered(), besideTheMiddle) << "offered beside open land only";
+        // The zone sits on the edge towards a neighbour.
+        const engine::Vector3 offset =
+            zone->GetTransform().GetPosition() - tile->GetTransform().GetPosition();
+        bool facesANeighbour = false;
+        for (Direction side : kDirections) {
+            const engine::Vector3 towards = UnitVector(side) * (tile->GetSize() * 0.5f);
+            if (tile->Neighbor(side) != nullptr && std::abs(offset.x - towards.x) < 1e-3f &&
+                std::abs(offset.z - towards.z) < 1e-3f)
+                facesANeighbour = true;
+        }
+        EXPECT_TRUE(facesANeighbour);
+        ASSERT_NE(zone->CostLabel(), nullptr);
+        if (required > 0.0f) {
+            EXPECT_EQ(zone->CostLabel()->GetText(), "0/" + std::to_string(static_cast<int>(required)));
+            EXPECT_TRUE(zone->TileIcon()->IsActiveSelf());
+        } else {
+            EXPECT_EQ(zone->CostLabel()->GetText(), IdleFramework::FormatCoins(zone->ScaledPrice()));
+            EXPECT_TRUE(zone->CoinIcon()->IsActiveSelf());
+        }
+    }
+}
+
+TEST_F(DefaultLevelTest, EveryLandTileHasAPathAndTheRiverABridge) {
+    for (const auto& [id, tile] : TilesById()) {
+        SCOPED_TRACE(id);
+        const auto* land = tile->GetObject().GetComponent<LandTileController>();
+        if (id == "f3") {
+            EXPECT_EQ(land, nullptr);
+            EXPECT_NE(tile->GetObject().GetComponentInChildren<BridgeController>(), nullptr);
+            continue;
+        }
+        ASSERT_NE(land, nullptr);
+        ASSERT_NE(land->PathContainer(), nullptr);
+        int shown = 0;
+        for (const engine::SceneObject* variant : land->PathContainer()->GetChildren())
+            shown += variant->IsActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shown, 1);
+    }
+    const engine::SceneObject* water = world().FindObjectByName("Water");
+    ASSERT_NE(water, nullptr);
+    EXPECT_FLOAT_EQ(water->GetTransform().GetPosition().x, 10.0f * ('f' - 'd'));
 }
 
 TEST_F(DefaultLevelTest, TheMainCameraLooksDownAtTheMiddleAndSeesTheWholeField) {
@@ -191,7 +288,7 @@ TEST_F(DefaultLevelTest, HasOneLightShiningDownAndDecorationsOnTheTiles) {
         for (engine::SceneObject* child : tile->UnlockedState()->GetChildren()) {
             if (child->GetName() == "Tree" || child->GetName() == "Rock" || child->GetName() == "Flag") {
                 ++decorations;
-                EXPECT_FALSE(child->GetComponentsInChildren<MeshRenderer>().empty()) << child->GetName();
+                EXPECT_FALSE(child->GetComponentsInChildren<MeshRenderer>(true).empty()) << child->GetName();
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "idle/EconomyScene.h"
 #include "interaction/InteractionTrigger.h"
+#include "interaction/ProgressZoneController.h"
 #include "resources/CollectibleController.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
@@ -25,7 +26,11 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAZone) {
         EXPECT_EQ(coin->Amount().Currency()->Id(), "money");
         EXPECT_GT(coin->Amount().amount, 0.0f);
     }
-    EXPECT_EQ(engine.GetWorld().FindObjectsOfType<InteractionTrigger>().size(), 1u);
+    // Beside the tiles' unlock zones, one zone of the kind the level places on its own.
+    int standAlone = 0;
+    for (const InteractionTrigger* trigger : engine.GetWorld().FindObjectsOfType<InteractionTrigger>())
+        standAlone += dynamic_cast<ProgressZoneController*>(trigger->Controller()) != nullptr ? 1 : 0;
+    EXPECT_EQ(standAlone, 1);
 }
 
 }  // namespace

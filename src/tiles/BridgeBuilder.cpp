@@ -54,7 +54,7 @@ BuildStep BridgeBuilder::Read(LevelNode& entry) const {
         engine::SceneObject& keeper = context.CreateChild("Bridge", built.tile.GetObject());
         keeper.AddComponent<SavedEntityImplementation>().SetId(savedId);
         keeper.AddComponent<BridgeController>();
-        TilePrefab::ApplyStartState(built.tile);
+        built.tile.UpdateState(true);
         return &built.content;
     };
 }

@@ -120,7 +120,7 @@ BuildStep LandTileBuilder::Read(LevelNode& entry) const {
         land.SetPathContainer(&paths);
         land.SetBasicTile(&plain.GetObject());
         land.UpdateState();
-        TilePrefab::ApplyStartState(built.tile);
+        built.tile.UpdateState(true);
         return &built.content;
     };
 }

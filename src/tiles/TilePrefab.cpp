@@ -135,8 +135,4 @@ TilePrefab::Built TilePrefab::Build(LevelBuildContext& context) const {
     return {tile, content};
 }
 
-void TilePrefab::ApplyStartState(TileController& tile) {
-    tile.UpdateState(true);
-}
-
 }  // namespace crownfield

@@ -63,10 +63,9 @@ struct TilePrefab {
     static TilePrefab Read(LevelNode& entry, engine::Color baseColor);
     bool HasNeighbour(Direction side) const;
 
-    // Creates the tile with its looks, border and zone; the kind fills the content. The tile's looks are
-    // put in its start state once the kind is done (ApplyStartState).
+    // Creates the tile with its looks, border and zone; the kind fills the content, then puts the looks in
+    // the start state (the tile's UpdateState(true)), so the scene looks right before any load.
     Built Build(LevelBuildContext& context) const;
-    static void ApplyStartState(TileController& tile);
 };
 
 }  // namespace crownfield

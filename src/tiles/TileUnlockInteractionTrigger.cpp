@@ -108,7 +108,7 @@ void TileUnlockInteractionTrigger::OnStepInteraction() {
     if (unlockCost.amount > 0.0f) {
         const float available = unlockCost.currencyData ? unlockCost.currencyData->Amount() : 0.0f;
         const float amount = std::min({unlockCost.amount, CurrentStepAmount(), available});
-        IdleFramework::CurrencyController* currency = unlockCost.Currency();
+        IdleFramework::CurrencyController* currency = PriceCurrency();
         if (currency != nullptr && currency->TryRemoveAmount(amount)) {
             unlockCost.amount -= amount;
             paid_ += amount;
@@ -121,6 +121,12 @@ void TileUnlockInteractionTrigger::OnStepInteraction() {
             tile->SetUnlocked(true);
         EndInteraction();
     }
+}
+
+IdleFramework::CurrencyController* TileUnlockInteractionTrigger::PriceCurrency() const {
+    const IdleFramework::IdleManager* idle =
+        engine::SingleInstance<IdleFramework::IdleManager>::In(GetWorld());
+    return idle != nullptr ? idle->GetCurrency(unlockCost.currencyData.get()) : nullptr;
 }
 
 // Runs for every unlock of the tile in play, whoever unlocks it; the tile raises nothing for a restored

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "idle/Amount.h"
+#include "idle/CurrencyController.h"
 #include "idle/CurrencyData.h"
 #include "interaction/TimerInteractionController.h"
 #include "save/ISavedEntityListener.h"
@@ -90,6 +91,8 @@ protected:
 private:
     void OnTileUnlock();
     float TileCount() const;
+    // The live currency of the price, in this zone's own game.
+    IdleFramework::CurrencyController* PriceCurrency() const;
 
     engine::Handle<TileController> tile_;
     engine::Handle<engine::SceneObject> tileContainer_;

@@ -22,6 +22,9 @@
 #include "interaction/ProgressZoneController.h"
 #include "military/DamageableCharacter.h"
 #include "resources/CollectibleController.h"
+#include "tiles/TileCollisionController.h"
+#include "tiles/TileController.h"
+#include "tiles/TileUnlockInteractionTrigger.h"
 
 namespace crownfield {
 namespace {
@@ -128,6 +131,56 @@ TEST_F(HeroOnTheDefaultLevel, TheOpenTilesMakeTheWalkableSurface) {
     EXPECT_FALSE(surface.FindNearestPoint({40.0f, 0.0f, 0.0f}, 5.0f, nearest)) << "off the map";
     std::vector<engine::Vector3> corners;
     EXPECT_TRUE(surface.FindPath({-10.0f, 0.0f, -10.0f}, {10.0f, 0.0f, 10.0f}, corners));
+}
+
+// South of the start, past the open middle, lies tile d1 with its zone on its north edge.
+TEST_F(HeroOnTheDefaultLevel, ADragIntoTheZoneBesideTheStartPaysForTheTileOpensItsBorderAndWalksOntoIt) {
+    IdleFramework::IdleManager* idle = IdleFramework::IdleManager::Instance();
+    ASSERT_NE(idle, nullptr);
+    IdleFramework::CurrencyController* money = idle->MainCurrency();
+    IdleFramework::CurrencyController* tiles = idle->GetCurrency("tiles");
+    ASSERT_NE(tiles, nullptr);
+    TileController* tile = nullptr;
+    TileController* middle = nullptr;
+    for (TileController* each : game.engine.GetWorld().FindObjectsOfType<TileController>(true)) {
+        if (each->GetId() == "d1")
+            tile = each;
+        if (each->GetId() == "d2")
+            middle = each;
+    }
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(middle, nullptr);
+    auto* zone = tile->GetObject().GetComponentInChildren<TileUnlockInteractionTrigger>();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_FALSE(tile->Unlocked());
+    auto* border = middle->GetObject().GetComponentInChildren<TileCollisionController>();
+    ASSERT_NE(border, nullptr);
+    ASSERT_TRUE(border->Collider(Direction::S)->GetObject().IsActiveSelf()) << "closed towards d1";
+    const float before = money->Amount();
+    const float price = zone->ScaledPrice();
+    ASSERT_GE(before, price);
+    ASSERT_FALSE(idle->IsLevelLocked());
+    ASSERT_GE(idle->CurrentXp() + zone->unlockXp, idle->CurrentLevelXp()) << "the unlock fills the level";
+
+    const engine::Vector2 south = kTouch + engine::Vector2{0.0f, -kDragPixels};
+    game.Press(kTouch);
+    for (int frame = 0; frame < 15 * 60 && !tile->Unlocked(); ++frame)
+        game.HoldAt(south);
+    ASSERT_TRUE(tile->Unlocked()) << "the hero never paid for d1";
+    EXPECT_LT(game.HeroPosition().z, -10.0f) << "it stood at the border";
+    EXPECT_FLOAT_EQ(money->Amount(), before - price);
+    EXPECT_FLOAT_EQ(tiles->Amount(), 1.0f);
+    EXPECT_TRUE(idle->IsLevelLocked()) << "its XP reached the next level";
+    EXPECT_TRUE(game.navigation.Surface().HasTile(0, -2)) << "d1 is walkable";
+
+    game.HoldAt(south);
+    EXPECT_FALSE(border->Collider(Direction::S)->GetObject().IsActiveSelf()) << "the border opened";
+    for (int frame = 0; frame < 3 * 60; ++frame)
+        game.HoldAt(south);
+    game.Lift(south);
+    EXPECT_LT(game.HeroPosition().z, -16.0f) << "the hero walked onto d1";
+    EXPECT_FLOAT_EQ(money->Amount(), before - price) << "paid once";
+    EXPECT_FLOAT_EQ(tile->UnlockedState()->GetTransform().GetLocalScale().x, 1.0f) << "risen";
 }
 
 TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {

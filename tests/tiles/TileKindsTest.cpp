@@ -14,6 +14,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Text.h"
 #include "idle/IdleKinds.h"
+#include "idle/IdleManager.h"
 #include "save/SaveImplementation.h"
 #include "save/SavedEntityImplementation.h"
 #include "support/FrameStepping.h"
@@ -240,6 +241,12 @@ TEST_F(TileKindBuildTest, AnOpenTileShowsItsGroundPathAndBorder) {
         EXPECT_TRUE(border->Collider(side)->GetObject().IsActiveSelf()) << NameOf(side);
 }
 
+TEST_F(TileKindBuildTest, TheSummaryTellsHowManyTilesAreOpen) {
+    EXPECT_TRUE(kinds.Summary().Collect(engine.GetWorld()).empty()) << "nothing without tiles";
+    Start(TwoTiles(""));
+    EXPECT_THAT(kinds.Summary().Collect(engine.GetWorld()), ::testing::Contains("open tiles: 1 of 2"));
+}
+
 TEST_F(TileKindBuildTest, ABridgeKeepsItsFlagInARecordOfItsOwn) {
     Start(std::string("{") + kEconomy + R"(, "tiles": [)" +
           Tile("e", R"(, "unlocked": true, "neighbours": {"east": "f"})") +
@@ -271,6 +278,75 @@ TEST_F(TileKindBuildTest, ATileFeatureShowsItsChildrenOnceItsTileIsOpenAndAHintU
     support::StepFrames(engine, 1);
     EXPECT_TRUE(feature->Content()->IsActiveSelf());
     EXPECT_FALSE(feature->Hint()->IsActiveSelf());
+}
+
+// One run of a level of three tiles in a row, c locked at the west and a locked at the east of the open
+// b, saved into `data` when it ends.
+class LevelSession {
+public:
+    explicit LevelSession(engine::testing::ScopedDataFolder& data) {
+        data.Serve(engine_.GetWorld());
+        const std::string level =
+            R"({"economy": {"kind": "economy", "id": "economy", "currencies": [{"id": "tiles", "icon": "tile", "bar": false}]},)"
+            R"( "tiles": [)" +
+            crownfield::Tile(
+                "c", R"(, "neighbours": {"east": "b"})" + Unlock(R"("price": 50, "side": "east", "xp": 3)")) +
+            ", " + crownfield::Tile("b", R"(, "unlocked": true, "neighbours": {"west": "c", "east": "a"})") +
+            ", " +
+            crownfield::Tile("a", R"(, "neighbours": {"west": "b"})" +
+                                      Unlock(R"("price": 1000, "side": "west", "xp": 3)")) +
+            "]}";
+        testing::BuildLevel(engine_, TileAndEconomyKinds(), level);
+        Step(1);
+        idle = engine_.GetWorld().FindObjectOfType<IdleFramework::IdleManager>();
+    }
+
+    TileController* Tile(const std::string& id) {
+        engine::SceneObject* object = engine_.GetWorld().FindObjectByName("Tile " + id);
+        return object != nullptr ? object->GetComponent<TileController>() : nullptr;
+    }
+    TileUnlockInteractionTrigger* Zone(const std::string& id) {
+        return Tile(id)->GetObject().GetComponentInChildren<TileUnlockInteractionTrigger>(true);
+    }
+    // Stands in the tile's zone until it stops taking payment.
+    void Stay(const std::string& id) {
+        TileUnlockInteractionTrigger* zone = Zone(id);
+        zone->Interact();
+        for (int frame = 0; frame < 20 * 60 && zone->IsInteracting(); ++frame)
+            Step(1);
+    }
+    void Step(int frames) { support::StepFrames(engine_, frames); }
+    float Money() const { return idle->MainCurrency()->Amount(); }
+    float TileCount() const { return idle->GetCurrency("tiles")->Amount(); }
+
+    IdleFramework::IdleManager* idle = nullptr;
+
+private:
+    engine::Engine engine_;
+};
+
+TEST(TileLevelRestart, UnlocksTheTileCountAndPartPaymentsSurviveAndNothingIsPaidOrRewardedTwice) {
+    engine::testing::ScopedDataFolder data;
+    {
+        LevelSession first(data);
+        ASSERT_NE(first.idle, nullptr);
+        first.idle->MainCurrency()->SetAmount(450.0f);
+        first.Stay("c");
+        ASSERT_TRUE(first.Tile("c")->Unlocked());
+        first.Stay("a");
+        ASSERT_FLOAT_EQ(first.Money(), 0.0f) << "400 of a's 1000 paid";
+        ASSERT_FLOAT_EQ(first.TileCount(), 1.0f);
+    }
+    LevelSession second(data);
+    EXPECT_TRUE(second.Tile("c")->Unlocked());
+    EXPECT_FLOAT_EQ(second.Tile("c")->UnlockedState()->GetTransform().GetLocalScale().x, 1.0f)
+        << "whole at once";
+    EXPECT_FALSE(second.Tile("a")->Unlocked());
+    EXPECT_FLOAT_EQ(second.TileCount(), 1.0f) << "counted once";
+    EXPECT_FLOAT_EQ(second.idle->CurrentXp(), 3.0f) << "rewarded once";
+    EXPECT_FLOAT_EQ(second.Money(), 0.0f) << "the money paid stays spent";
+    EXPECT_FLOAT_EQ(second.Zone("a")->Owed(), 600.0f);
+    EXPECT_EQ(second.Zone("a")->CostLabel()->GetText(), "600");
 }
 
 }  // namespace

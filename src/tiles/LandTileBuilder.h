@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/PrefabBuilder.h"
+#include "tiles/TilePrefab.h"
 
 namespace crownfield {
 
@@ -19,8 +20,8 @@ namespace crownfield {
 // the order above; a LandTileController on the tile shows the chosen one.
 class LandTileBuilder : public PrefabBuilder {
 public:
-    static constexpr const char* kIdSpace = "tile";
-    static constexpr const char* kSavePrefix = "tile";
+    static constexpr const char* kIdSpace = TilePrefab::kIdSpace;
+    static constexpr const char* kSavePrefix = TilePrefab::kSavePrefix;
     static constexpr std::array<std::string_view, 6> kPathNames{"none", "straight", "corner",
                                                                 "tee",  "cross",    "end"};
 

@@ -19,7 +19,6 @@
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
-#include "interaction/ProgressZoneController.h"
 #include "military/DamageableCharacter.h"
 #include "resources/CollectibleController.h"
 #include "tiles/TileCollisionController.h"
@@ -208,10 +207,18 @@ TEST_F(HeroOnTheDefaultLevel, TheHeroIsALowPolyFigureTheCameraFollows) {
     EXPECT_TRUE(game.hero->GetAnimator()->IsInState("Idle")) << "standing again";
 }
 
-// The zone's sign stands over it on the screen the game shows, under the heads-up display, and does
-// not keep the joystick from starting under it.
+// The price sign of the unlock zone nearest the start stands over the zone on the screen the game
+// shows, under the heads-up display, and does not keep the joystick from starting under it.
 TEST_F(HeroOnTheDefaultLevel, TheZonesSignFloatsOverItOnTheScreen) {
-    auto* zone = game.engine.GetWorld().FindObjectOfType<ProgressZoneController>();
+    TileUnlockInteractionTrigger* zone = nullptr;
+    for (TileUnlockInteractionTrigger* unlock :
+         game.engine.GetWorld().FindObjectsOfType<TileUnlockInteractionTrigger>()) {
+        const float distance =
+            engine::Vector3::Distance(unlock->GetTransform().GetPosition(), game.HeroPosition());
+        if (zone == nullptr ||
+            distance < engine::Vector3::Distance(zone->GetTransform().GetPosition(), game.HeroPosition()))
+            zone = unlock;
+    }
     ASSERT_NE(zone, nullptr);
     engine::ui::Canvas* sign = zone->GetObject().GetComponentInChildren<engine::ui::Canvas>();
     ASSERT_NE(sign, nullptr);

@@ -24,9 +24,8 @@
 #include "resources/nodes/ResourceController.h"
 #include "resources/nodes/ResourceNodeArt.h"
 #include "resources/nodes/ResourceVisualController.h"
-#include "tiles/LandTileBuilder.h"
-#include "tiles/TileController.h"
 #include "tiles/TileFeatureController.h"
+#include "tiles/TileFeaturePrefab.h"
 
 namespace crownfield {
 
@@ -34,12 +33,12 @@ namespace {
 
 constexpr engine::Color kGround{0.78f, 0.66f, 0.43f, 1.0f};
 constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr engine::Color kPost{0.45f, 0.31f, 0.18f, 1.0f};
 constexpr float kGroundLift = 0.08f;
 constexpr float kRimLift = 0.12f;
 constexpr float kRimWidth = 0.1f;    // share of the radius
 constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
-constexpr float kSignIconSize = 2.6f;
+constexpr float kSignIconSize = 2.2f;
+constexpr float kSignIconHeight = 4.6f;  // over the sign's board
 
 struct NodeSettings {
     ResourceNodeArt::Type type = ResourceNodeArt::Type::Tree;
@@ -57,9 +56,7 @@ struct NodeSettings {
 struct ZoneSettings {
     Placement placement;
     LevelReference economy;
-    std::optional<LevelReference> tile;
-    std::vector<LevelReference> tiles;
-    bool hint = true;
+    TileFeaturePrefab feature;
     float radius = 4.0f;
     float timeout = 0.3f;
     int damage = 1;
@@ -108,9 +105,7 @@ ZoneSettings ReadZone(LevelNode& entry) {
     ZoneSettings zone;
     zone.placement = Placement::Read(entry);
     zone.economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
-    zone.tile = entry.OptionalReference("tile", LandTileBuilder::kIdSpace);
-    zone.tiles = entry.OptionalReferenceArray("tiles", LandTileBuilder::kIdSpace);
-    zone.hint = entry.OptionalBool("hint", zone.hint);
+    zone.feature = TileFeaturePrefab::Read(entry);
     zone.radius = ReadPositive(entry, "radius", zone.radius);
     zone.timeout = ReadNotNegative(entry, "timeout", zone.timeout);
     zone.damage = ReadAtLeast(entry, "damage", zone.damage, 1);
@@ -172,21 +167,12 @@ ResourceController& BuildNode(const NodeSettings& settings, engine::SceneObject&
     return node;
 }
 
-// A post with a board and the currency's icon over it, standing while the land is closed.
-engine::SceneObject& BuildSign(engine::SceneObject& root, const std::string& currencyId,
-                               LevelBuildContext& context) {
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    engine::SceneObject& sign = context.CreateChild("Hint", root);
-    PrimitivePart{"Post", meshes.Box({0.3f, 3.2f, 0.3f}), kPost, {0.0f, 1.6f, 0.0f}}.AddTo(sign, context);
-    PrimitivePart{"Board",
-                  meshes.Box({2.4f, 1.4f, 0.2f}),
-                  ResourceNodeArt::CurrencyColor(currencyId),
-                  {0.0f, 3.0f, 0.0f}}
-        .AddTo(sign, context);
-    auto& icon = context.CreateChild("Icon", sign).AddComponent<engine::render::WorldIcon>();
+// The icon of the hint's currency over the hint sign.
+engine::render::WorldIcon& AddIcon(engine::SceneObject& hint, LevelBuildContext& context) {
+    auto& icon = context.CreateChild("Icon", hint).AddComponent<engine::render::WorldIcon>();
     icon.SetSize({kSignIconSize, kSignIconSize});
-    icon.SetOffset({0.0f, 5.0f, 0.0f});
-    return sign;
+    icon.SetOffset({0.0f, kSignIconHeight, 0.0f});
+    return icon;
 }
 
 void ShowIcon(engine::render::WorldIcon& icon, const IdleFramework::CurrencyData& currency) {
@@ -196,22 +182,6 @@ void ShowIcon(engine::render::WorldIcon& icon, const IdleFramework::CurrencyData
     const engine::ui::Sprite sprite = library->Find(currency.Icon());
     icon.SetSprite(sprite.texture, {sprite.uv.x, sprite.uv.y},
                    {sprite.uv.x + sprite.uv.width, sprite.uv.y + sprite.uv.height});
-}
-
-void LinkTiles(const ZoneSettings& settings, TileFeatureController& feature, LevelBuildContext& context) {
-    const engine::Handle<TileFeatureController> handle(&feature);
-    if (settings.tile) {
-        context.Link(*settings.tile, [handle](engine::SceneObject& tile) {
-            if (handle)
-                handle->SetTile(tile.GetComponent<TileController>());
-        });
-    }
-    for (const LevelReference& tile : settings.tiles) {
-        context.Link(tile, [handle](engine::SceneObject& tileObject) {
-            if (handle)
-                handle->AddTile(tileObject.GetComponent<TileController>());
-        });
-    }
 }
 
 // The nodes' currencies and the sign's icon, from the economy's idle manager.
@@ -247,8 +217,6 @@ BuildStep MiningZoneBuilder::Read(LevelNode& entry) const {
     return [settings](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& root = context.CreateObject("Mining Zone");
         settings.placement.ApplyTo(root.GetTransform());
-        auto& feature = root.AddComponent<TileFeatureController>();
-
         engine::SceneObject& zone = context.CreateChild("Content", root);
         BuildGround(zone, settings.radius, context);
         zone.AddComponent<engine::physics::SphereVolume>().SetRadius(settings.radius);
@@ -267,16 +235,13 @@ BuildStep MiningZoneBuilder::Read(LevelNode& entry) const {
         std::vector<ResourceController*> nodes;
         for (const NodeSettings& node : settings.nodes)
             nodes.push_back(&BuildNode(node, zone, mining, context));
-        feature.SetContent(&zone);
 
         engine::render::WorldIcon* icon = nullptr;
-        const bool onLand = settings.tile.has_value() || !settings.tiles.empty();
-        if (settings.hint && onLand && !settings.nodes.empty()) {
-            engine::SceneObject& sign = BuildSign(root, settings.nodes.front().currency.target.id, context);
-            icon = sign.GetComponentInChildren<engine::render::WorldIcon>(true);
-            feature.SetHint(&sign);
+        if (settings.feature.Any()) {
+            TileFeatureController& feature = settings.feature.AddTo(root, zone, context);
+            if (engine::SceneObject* hint = feature.Hint())
+                icon = &AddIcon(*hint, context);
         }
-        LinkTiles(settings, feature, context);
         LinkCurrencies(settings, nodes, icon, context);
         return &zone;
     };

@@ -5,14 +5,12 @@
 namespace crownfield {
 
 // "miningZone": a patch of ground where the hero harvests resource nodes by hand, with the nodes standing
-// in it. The zone and its nodes are one tile feature: shown while its tile (and every tile of its list)
-// is open, with a hint sign (the currency of its first node) in their place until then. While the hero
-// stands in it, each swing of the hero's pick hits every node of the zone.
+// in it. On land (a `tile` or `tiles`) the zone and its nodes are one tile feature: shown while its land
+// is open, with, when asked, a hint sign carrying the icon of its first node's currency in their place
+// until then. While the hero stands in it, each swing of the hero's pick hits every node of the zone.
 //   position, rotation, scale   see Placement
 //   economy        the economy entry that holds the nodes' currencies
-//   tile, tiles    the tile and the tiles (ids in the space "tile") that must be open; neither: always
-//                  shown
-//   hint           whether a sign stands there while the tiles are closed (default true)
+//   tile, tiles, hint           see TileFeaturePrefab; no tile: always shown
 //   radius         of the zone (default 4, above 0)
 //   timeout        seconds the hero stands in it before it starts (default 0.3, not below 0)
 //   damage         hits per blow (default 1, at least 1)

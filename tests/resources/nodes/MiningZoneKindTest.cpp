@@ -7,6 +7,7 @@
 #include "content/KindRegistry.h"
 #include "content/LevelTestSupport.h"
 #include "engine/platform/ScopedDataFolder.h"
+#include "engine/render/WorldIcon.h"
 #include "engine/runtime/Engine.h"
 #include "idle/IdleKinds.h"
 #include "idle/IdleManager.h"
@@ -143,9 +144,11 @@ TEST_F(MiningZoneKind, TheZonesBlowsThrowOutPiecesOfEachNodesCurrency) {
 }
 
 TEST_F(MiningZoneKind, OnClosedLandTheZoneWaitsUnderItsSignUntilTheTileOpens) {
-    Build(Zone(R"(, "tile": "b", "position": [10, 0, 0])", kTree));
+    Build(Zone(R"(, "tile": "b", "hint": true, "position": [10, 0, 0])", kTree));
     TileFeatureController* feature = All<TileFeatureController>().front();
     ASSERT_NE(feature->Hint(), nullptr);
+    EXPECT_NE(feature->Hint()->GetComponentInChildren<engine::render::WorldIcon>(true), nullptr)
+        << "the currency's icon over the sign";
     EXPECT_FALSE(feature->Content()->IsActiveSelf());
     EXPECT_TRUE(feature->Hint()->IsActiveInHierarchy());
     ResourceController* tree = All<ResourceController>().front();
@@ -164,10 +167,12 @@ TEST_F(MiningZoneKind, OnClosedLandTheZoneWaitsUnderItsSignUntilTheTileOpens) {
 }
 
 TEST_F(MiningZoneKind, AZoneOnNoTileStandsThereWithoutASign) {
-    Build(Zone("", kTree));
-    TileFeatureController* feature = All<TileFeatureController>().front();
-    EXPECT_EQ(feature->Hint(), nullptr);
-    EXPECT_TRUE(feature->Content()->IsActiveInHierarchy());
+    Build(Zone(R"(, "hint": true)", kTree));
+    EXPECT_TRUE(All<TileFeatureController>().empty());
+    EXPECT_EQ(engine.GetWorld().FindObjectByName("Hint"), nullptr);
+    MiningController* zone = All<MiningController>().front();
+    EXPECT_TRUE(zone->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(zone->Ores().front()->Unlocked());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 namespace crownfield {
 
-bool PlayerAnimationEvents::OnAnimationEvent(std::string_view operation) {
+bool PlayerAnimationEvents::OnAnimationEvent(std::string_view operation, int /*intParameter*/) {
     if (operation == HARVEST) {
         Harvest();
         return true;

@@ -19,7 +19,7 @@ public:
     void Harvest() {}
     void Mine() { onMine.Invoke(); }
 
-    bool OnAnimationEvent(std::string_view operation) override;
+    bool OnAnimationEvent(std::string_view operation, int intParameter) override;
 
     // Once per mining swing, when the pick strikes.
     engine::Event<> onMine;

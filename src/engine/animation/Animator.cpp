@@ -187,7 +187,7 @@ bool Animator::FireEvent(const AnimatorState& state, const AnimationEvent& event
         auto* component = dynamic_cast<Component*>(receiver);
         if (component != nullptr && (!component->IsAlive() || !component->IsActiveAndEnabled()))
             continue;
-        handled = receiver->OnAnimationEvent(event.operation) || handled;
+        handled = receiver->OnAnimationEvent(event.operation, event.intParameter) || handled;
         if (!IsAlive() || !IsActiveAndEnabled() || entryCount_ != entry)
             return false;
     }

@@ -10,10 +10,12 @@
 namespace engine::animation {
 
 // A named operation the animator calls on its object's receivers when the clip passes `time`
-// (normalised: 0 is the start of the clip, 1 its end).
+// (normalised: 0 is the start of the clip, 1 its end), with a whole number for the receiver (which
+// effect to show, say); 0 when the table gives none.
 struct AnimationEvent {
     float time = 0.0f;
     std::string operation;
+    int intParameter = 0;
 };
 
 // One state of an animator: a clip of `length` seconds that loops, or plays once and then hands over to

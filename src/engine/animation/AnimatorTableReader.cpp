@@ -1,7 +1,9 @@
 #include "engine/animation/AnimatorTableReader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -123,6 +125,17 @@ private:
                 return number;
         }
         AddError(path, std::string(expectation));
+        return std::nullopt;
+    }
+
+    // JSON's integers only: 2.0 or "2" would hide a typo in a table that otherwise reads as numbers.
+    std::optional<int> AsWholeNumber(const Json& value, const std::string& path) {
+        if (value.is_number_integer()) {
+            const auto number = value.get<std::int64_t>();
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
+                return static_cast<int>(number);
+        }
+        AddError(path, "expected a whole number");
         return std::nullopt;
     }
 
@@ -277,14 +290,17 @@ private:
             std::string eventPath = ElementPath(listPath, i);
             if (!ExpectObject(event, eventPath))
                 continue;
-            CheckFields(event, eventPath, {"time", "operation"});
+            CheckFields(event, eventPath, {"time", "operation", "int"});
             std::optional<float> time;
             if (const Json* value = Required(event, eventPath, "time"))
                 time = AsNumber(*value, FieldPath(eventPath, "time"), 0.0f, 1.0f,
                                 "expected a number between 0 and 1");
             std::optional<std::string> operation = RequiredName(event, eventPath, "operation");
-            if (time && operation)
-                state.events.push_back({*time, std::move(*operation)});
+            std::optional<int> number = 0;
+            if (auto found = event.find("int"); found != event.end())
+                number = AsWholeNumber(*found, FieldPath(eventPath, "int"));
+            if (time && operation && number)
+                state.events.push_back({*time, std::move(*operation), *number});
         }
         std::stable_sort(state.events.begin(), state.events.end(),
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });

@@ -23,9 +23,11 @@ struct AnimatorTableRead {
 //   { "defaultState": "Idle",                       (optional; the first state otherwise)
 //     "parameters": [ {"name": "Speed", "type": "float", "default": 0}, {"name": "Attack", "type": "trigger"}
 //     ], "states": [ {"name": "Attack", "length": 0.6, "loop": false, "next": "Idle", "motion": "attack",
-//                  "speedParameter": "WalkingSpeed", "events": [ {"time": 0.5, "operation": "Attack"} ]} ],
+//                  "speedParameter": "WalkingSpeed", "events": [ {"time": 0.5, "operation": "Attack"},
+//                  {"time": 0.5, "operation": "PlayEffect", "int": 1000} ]} ],
 //     "transitions": [ {"from": "any", "trigger": "Attack", "to": "Attack"},
 //                      {"from": "Idle", "when": "Speed > 0.1", "to": "Walk"} ] }
+// An event's "int" (a whole number, 0 when absent) goes to its receivers with the operation.
 // `name` names the controller in log lines. Unknown fields are errors (a typo would otherwise be silent),
 // and so is a "motion" that `motions` does not hold; a state without one stands idle.
 AnimatorTableRead ReadAnimatorTable(const nlohmann::json& document, std::string name,

@@ -10,9 +10,9 @@ class IAnimationEventReceiver {
 public:
     virtual ~IAnimationEventReceiver() = default;
 
-    // Called when the clip passes an event; true when this receiver knows `operation` (an event no
-    // receiver knows is reported once in the log).
-    virtual bool OnAnimationEvent(std::string_view operation) = 0;
+    // Called when the clip passes an event, with the event's whole number (0 when it has none); true
+    // when this receiver knows `operation` (an event no receiver knows is reported once in the log).
+    virtual bool OnAnimationEvent(std::string_view operation, int intParameter) = 0;
 };
 
 }  // namespace engine::animation

@@ -21,6 +21,14 @@ void Material::SetColor(std::string_view property, const Color& color) {
         colors_.emplace(std::string(property), color);
 }
 
+void Material::SetColorProperty(std::string property) {
+    if (property.empty() || property == colorProperty_)
+        return;
+    if (!HasColor(property))
+        colors_.emplace(property, GetColor(colorProperty_));
+    colorProperty_ = std::move(property);
+}
+
 void Material::SetOpacity(float opacity) {
     opacity_ = std::clamp(opacity, 0.0f, 1.0f);
 }

@@ -56,10 +56,15 @@ Color MeshRenderer::GetColor(size_t slot, std::string_view property) const {
     return material ? material->GetColor(property) : Material::DefaultColor(property);
 }
 
+std::string_view MeshRenderer::DrawnColorProperty(size_t slot) const {
+    const MaterialPtr& material = GetMaterial(slot);
+    return material ? std::string_view(material->ColorProperty()) : Material::kColor;
+}
+
 float MeshRenderer::GetEffectiveOpacity(size_t slot) const {
     const MaterialPtr& material = GetMaterial(slot);
     float materialOpacity = material ? material->GetOpacity() : 1.0f;
-    return materialOpacity * GetColor(slot).a * opacity_;
+    return materialOpacity * GetDrawnColor(slot).a * opacity_;
 }
 
 void MeshRenderer::SetOpacity(float opacity) {
@@ -82,7 +87,7 @@ void MeshRenderer::Gather(RenderFrame& frame) const {
         draw.range = mesh_->subMeshes.empty() ? SubMesh{0, static_cast<uint32_t>(mesh_->indices.size())}
                                               : mesh_->subMeshes[std::min(slot, mesh_->subMeshes.size() - 1)];
         draw.model = model;
-        draw.color = GetColor(slot);
+        draw.color = GetDrawnColor(slot);
         draw.color.a = opacity;
         draw.emission = GetColor(slot, Material::kEmissionColor);
         frame.AddMesh(std::move(draw));

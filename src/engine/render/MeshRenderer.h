@@ -40,9 +40,13 @@ public:
     void ClearSlotColorOverride(size_t slot, std::string_view property);
     void ClearAllColorOverrides();
 
-    // The colour this slot draws with for `property`, after overrides.
+    // The colour of `property` for this slot, after overrides.
     Color GetColor(size_t slot, std::string_view property = Material::kColor) const;
-    // Material opacity × the colour's alpha × the renderer's own opacity.
+    // The property this slot is drawn with: its material's colour property ("_Color" without one).
+    std::string_view DrawnColorProperty(size_t slot) const;
+    // The colour this slot is drawn in: its drawn property, after overrides.
+    Color GetDrawnColor(size_t slot) const { return GetColor(slot, DrawnColorProperty(slot)); }
+    // Material opacity × the drawn colour's alpha × the renderer's own opacity.
     float GetEffectiveOpacity(size_t slot) const;
 
     // A multiplier for fading this renderer alone.

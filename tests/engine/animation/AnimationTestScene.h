@@ -59,13 +59,15 @@ public:
         std::string operation;
         double clockTime;
         double realTime;
+        int intParameter;
     };
 
     std::vector<Fired> fired;
     std::set<std::string, std::less<>> known;
 
-    bool OnAnimationEvent(std::string_view operation) override {
-        fired.push_back({std::string(operation), Time::ElapsedTime(), Time::RealtimeSinceStartup()});
+    bool OnAnimationEvent(std::string_view operation, int intParameter) override {
+        fired.push_back(
+            {std::string(operation), Time::ElapsedTime(), Time::RealtimeSinceStartup(), intParameter});
         return known.empty() || known.count(operation) != 0;
     }
 

@@ -22,6 +22,20 @@ TEST_F(AnimatorEvents, AnEventFiresAtItsTimeOncePerLoop) {
     EXPECT_EQ(recorder_->ClockTimesOf("PlayEffect"), (std::vector<double>{0.5, 1.5, 2.5}));
 }
 
+TEST_F(AnimatorEvents, AnEventHandsItsWholeNumberToTheReceiverAndZeroWithoutOne) {
+    MakeCharacter(R"({
+      "states": [{"name": "Attack", "length": 1, "events": [
+        {"time": 0.25, "operation": "PlayEffect", "int": 1000}, {"time": 0.5, "operation": "PlayEffect", "int": -2000},
+        {"time": 0.75, "operation": "Attack"}
+      ]}]
+    })");
+    Run(4, 0.25f);
+    std::vector<int> numbers;
+    for (const auto& fired : recorder_->fired)
+        numbers.push_back(fired.intParameter);
+    EXPECT_EQ(numbers, (std::vector<int>{1000, -2000, 0}));
+}
+
 TEST_F(AnimatorEvents, AFrameThatJumpsOverAnEventStillFiresItOnce) {
     MakeCharacter(R"({
       "states": [{"name": "Mining", "length": 1, "events": [{"time": 0.4, "operation": "PlayEffect"}]}]
@@ -155,7 +169,7 @@ TEST_F(AnimatorEvents, OnlyActiveEnabledReceiversAreCalledAndAnUnknownOperationI
 // Plays another state from inside an event, as a game component may.
 class StateSwitcher : public Component, public IAnimationEventReceiver {
 public:
-    bool OnAnimationEvent(std::string_view operation) override {
+    bool OnAnimationEvent(std::string_view operation, int /*intParameter*/) override {
         if (operation != "First")
             return false;
         GetObject().GetComponent<Animator>()->Play("Idle");

@@ -101,6 +101,34 @@ TEST_F(MaterialOverrideTest, DrawsUseTheMergedColoursPerSlot) {
     ExpectColor(draws[1].emission, Color::Black());
 }
 
+// Materials made for other shaders name the property their colour is in; the draw and its opacity
+// follow that property, and overrides of any other property do not show.
+TEST_F(MaterialOverrideTest, ASlotIsDrawnWithTheColourPropertyItsMaterialNames) {
+    roof->SetColorProperty("_BaseColor");
+    walls->SetColor("_GrassTint", kGreen);
+    walls->SetColorProperty("_GrassTint");
+    {
+        SCOPED_TRACE("switching the property alone keeps the look; a property already set shows");
+        auto draws = DrawsOf(house);
+        ASSERT_EQ(draws.size(), 2u);
+        ExpectColor(draws[0].color, kRed);
+        ExpectColor(draws[1].color, kGreen);
+    }
+    house.SetSlotColorOverride(0, "_BaseColor", kBlue);
+    house.SetSlotColorOverride(1, Material::kColor, kRed);
+    auto draws = DrawsOf(house);
+    ASSERT_EQ(draws.size(), 2u);
+    ExpectColor(draws[0].color, kBlue);
+    {
+        SCOPED_TRACE("an override of another property does not show");
+        ExpectColor(draws[1].color, kGreen);
+    }
+    ExpectColor(DrawsOf(neighbour)[0].color, kRed);
+
+    house.SetSlotColorOverride(0, "_BaseColor", Color{0, 0, 1, 0});
+    EXPECT_EQ(DrawsOf(house).size(), 1u) << "the drawn property's alpha hides the slot";
+}
+
 TEST_F(MaterialOverrideTest, OpacityBelowOneDrawsBlendedAndZeroDrawsNothing) {
     walls->SetOpacity(0.5f);
     house.SetOpacity(0.5f);

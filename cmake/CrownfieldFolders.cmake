@@ -17,6 +17,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   engine/navigation
   engine/animation
   content
+  agents
   save
   idle
   game

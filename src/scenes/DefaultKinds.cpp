@@ -3,6 +3,7 @@
 #include "game/GameKinds.h"
 #include "idle/IdleKinds.h"
 #include "interaction/InteractionKinds.h"
+#include "military/MilitaryKinds.h"
 #include "player/PlayerKinds.h"
 #include "resources/ResourceKinds.h"
 #include "resources/nodes/NodeKinds.h"
@@ -16,6 +17,7 @@ KindRegistry DefaultKinds() {
     IdleFramework::RegisterKinds(kinds);
     ui::RegisterKinds(kinds);
     game::RegisterKinds(kinds);
+    military::RegisterKinds(kinds);
     tiles::RegisterKinds(kinds);
     interaction::RegisterKinds(kinds);
     resources::RegisterKinds(kinds);

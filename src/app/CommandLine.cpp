@@ -41,12 +41,29 @@ bool ParseSize(const std::string& text, PixelSize& out) {
            ParsePositiveInt(view.substr(cross + 1), kMaximumPixelSize, out.height);
 }
 
+// A replay is the recorded session: its seed, length and input come from the record.
+std::string CheckSessionCombinations(const LaunchOptions& options) {
+    const bool replay = !options.replayFile.empty();
+    const bool screenshot = !options.screenshotFile.empty();
+    if (replay && !options.recordFile.empty())
+        return "--replay and --record exclude each other";
+    if (replay && options.seed)
+        return "--replay and --seed exclude each other (the record holds the seed)";
+    if (replay && options.secondsGiven)
+        return "--replay and --seconds exclude each other (a replay lasts as long as its record)";
+    if (options.replayAnyway && !replay)
+        return "--replay-anyway only goes with --replay";
+    if (screenshot && (replay || !options.recordFile.empty()))
+        return "--screenshot goes with neither --record nor --replay";
+    return {};
+}
+
 std::string CheckCombinations(const LaunchOptions& options, bool framesGiven) {
     if (options.screenshotFile.empty() && framesGiven)
         return "--frames only goes with --screenshot";
     if (!options.screenshotFile.empty() && options.headless)
         return "--screenshot and --headless exclude each other";
-    return {};
+    return CheckSessionCombinations(options);
 }
 
 }  // namespace
@@ -68,9 +85,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--headless") {
             options.headless = true;
         } else if (flag == "--seconds") {
+            options.secondsGiven = true;
             if (!value(text) || !ParseSeconds(text, options.seconds)) {
                 return {std::nullopt, "--seconds needs a positive number of seconds"};
             }
+        } else if (flag == "--record") {
+            if (!value(options.recordFile) || options.recordFile.empty()) {
+                return {std::nullopt, "--record needs a file name for the record"};
+            }
+        } else if (flag == "--replay") {
+            if (!value(options.replayFile) || options.replayFile.empty()) {
+                return {std::nullopt, "--replay needs the file name of a record"};
+            }
+        } else if (flag == "--replay-anyway") {
+            options.replayAnyway = true;
+
         } else if (flag == "--seed") {
             uint64_t seed = 0;
             if (!value(text) || !ParseSeed(text, seed)) {
@@ -128,6 +157,13 @@ std::string UsageText() {
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
            "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog as soon as\n"
            "                      the game has loaded (for screenshots of the dialogs)\n"
+           "  --record FILE       write every frame's input and frame time to FILE, with the seed and\n"
+           "                      the saved progress the session started from\n"
+           "  --replay FILE       play the session recorded in FILE back, headless or in the window\n"
+           "                      (its data folder, by default $XDG_DATA_HOME/crownfield-replay, is\n"
+           "                      set to the recorded start first)\n"
+           "  --replay-anyway     replay a record made by another build of the game or on a changed\n"
+           "                      level (it may drift), or the whole frames of a record cut short\n"
            "\n"
            "Without --headless or --screenshot the game opens a window; when no display is\n"
            "available it says so and runs headless instead.\n";

@@ -28,6 +28,10 @@ struct LaunchOptions {
     int frames = kDefaultScreenshotFrames;
     PixelSize size = kDefaultSize;  // of the window, or of the screenshot
     std::string openDialog;         // developer aid: "settings" or "levelup", opened once loading is done
+    bool secondsGiven = false;      // --seconds was on the command line
+    std::string recordFile;         // when set: every frame's input and frame time are written here
+    std::string replayFile;         // when set: the session recorded in this file is played back
+    bool replayAnyway = false;      // replay a record of another build, or the whole frames of a cut one
 };
 
 struct ParseResult {

@@ -41,6 +41,14 @@ void DesktopFrontend::StepFrame() {
     const uint64_t now = SDL_GetPerformanceCounter();
     const double elapsed = SecondsBetween(lastFrame_, now);
     lastFrame_ = now;
+    if (frameTimes_) {
+        if (const std::optional<float> frameTime = frameTimes_()) {
+            engine_.Step(*frameTime);
+            return;
+        }
+        frameTimes_ = nullptr;
+        engine::Log::Info("The recorded frames have all been played: the game goes on in real time.");
+    }
     engine_.Step(static_cast<float>(elapsed));
 }
 

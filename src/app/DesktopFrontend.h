@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "app/GameHost.h"
 #include "app/GameView.h"
@@ -28,6 +30,12 @@ public:
     // Until the player closes the window (or the process is asked to quit); ends with engine.Shutdown().
     void Run();
 
+    // The next frame's real time, or nothing once the source has no more.
+    using FrameTimes = std::function<std::optional<float>()>;
+    // Steps the frames with the times `frameTimes` gives (a replay's recorded ones) instead of the time
+    // they really took, as long as it gives any; then with real time again.
+    void SetFrameTimes(FrameTimes frameTimes) { frameTimes_ = std::move(frameTimes); }
+
 private:
     void StepFrame();
     void DrawFrame();
@@ -45,6 +53,7 @@ private:
     GameView& view_;
     engine::InputCollector& input_;
     SdlInputTranslator translator_;
+    FrameTimes frameTimes_;
     uint64_t lastFrame_ = 0;
     bool running_ = true;
     bool focused_ = true;

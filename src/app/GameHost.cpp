@@ -83,10 +83,14 @@ GameHost::~GameHost() {
 }
 
 void GameHost::StartGame(std::shared_ptr<const LevelData> level) {
-    // This frame's input snapshot, then the interface takes its clicks before any component updates; the
-    // walkable surface's agents move on the engine clock.
-    engine_.AddFrameStartHook([this](float) {
+    // This frame's input snapshot between the stages that feed and read it, then the interface takes its
+    // clicks before any component updates; the walkable surface's agents move on the engine clock.
+    engine_.AddFrameStartHook([this](float frameTime) {
+        for (const std::unique_ptr<InputStage>& stage : inputStages_)
+            stage->BeforeSnapshot(input_);
         input_.BeginFrame();
+        for (const std::unique_ptr<InputStage>& stage : inputStages_)
+            stage->AfterSnapshot(input_, ui_, frameTime);
         ui_.ProcessInput(input_.Snapshot());
         navigation_.Update(engine_.GetClock().DeltaTime());
     });

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/GameView.h"
 #include "app/GlWindow.h"
+#include "app/InputStage.h"
 #include "content/KindRegistry.h"
 #include "content/LevelData.h"
 #include "engine/core/Services.h"
@@ -52,13 +53,14 @@ struct GameHostOptions {
 // one process, each its own game (its world, clock, input, interface, physics, navigation, settings and
 // data folder); only one may have a window, offscreen or not.
 //
-// Each frame, before the components: the input snapshot, the interface's clicks, the navigation step
-// on the engine clock; after the frame: the settings are flushed. Physics steps inside the frame loop.
+// Each frame, before the components: the input stages before the snapshot, the input snapshot, the
+// stages after it, the interface's clicks, the navigation step on the engine clock; after the frame: the
+// settings are flushed. Physics steps inside the frame loop.
 //
 // Destruction order: the game is told it quits (Engine::Shutdown, which saves), then the view and the
-// window, the navigation, input and interface go (each removing itself from the world's services), then
-// the engine with its world and its physics, then the icons, textures, settings (flushed) and the data
-// folder, which the world's last destroy hooks may still reach.
+// window, the input stages (a recorder finishes its file), the navigation, input and interface go (each
+// removing itself from the world's services), then the engine with its world and its physics, then the icons,
+// textures, settings (flushed) and the data folder, which the world's last destroy hooks may still reach.
 class GameHost {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -90,6 +92,14 @@ public:
     const GameHostOptions& Options() const { return options_; }
     // The lines the subsystems registered for the end of a headless run.
     const SummaryLines& Summary() const { return kinds_.Summary(); }
+    // Adds a stage to every frame's input after those added before (see InputStage); the host keeps it
+    // until it goes.
+    template <class Stage>
+    Stage& AddInputStage(std::unique_ptr<Stage> stage) {
+        Stage& added = *stage;
+        inputStages_.push_back(std::move(stage));
+        return added;
+    }
     // The window and the view that draws into it; both null for a headless host.
     GlWindow* Window() { return window_.get(); }
     GameView* View() { return view_.get(); }
@@ -112,6 +122,7 @@ private:
     engine::physics::PhysicsWorld& physics_;  // kept by the engine's fixed-step hook
     engine::navigation::NavigationSystem navigation_;
     KindRegistry kinds_;
+    std::vector<std::unique_ptr<InputStage>> inputStages_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<GameView> view_;  // after the window: destroyed while its context is current
 };

@@ -16,11 +16,21 @@ std::string HeadlessSummary::ToText() const {
 }
 
 HeadlessSummary HeadlessRunner::Run(double seconds) {
+    const auto frames = static_cast<int64_t>(seconds / kFrameTime + 0.5);
+    int64_t stepped = 0;
+    return Run([frames, &stepped]() -> std::optional<float> {
+        if (stepped >= frames)
+            return std::nullopt;
+        ++stepped;
+        return kFrameTime;
+    });
+}
+
+HeadlessSummary HeadlessRunner::Run(const FrameTimes& nextFrameTime) {
     auto started = std::chrono::steady_clock::now();
     const int64_t firstFrame = engine_.GetClock().FrameCount();
-    const auto frames = static_cast<int64_t>(seconds / kFrameTime + 0.5);
-    for (int64_t i = 0; i < frames; ++i)
-        engine_.Step(kFrameTime);
+    while (const std::optional<float> frameTime = nextFrameTime())
+        engine_.Step(*frameTime);
     auto elapsed = std::chrono::steady_clock::now() - started;
 
     HeadlessSummary summary;

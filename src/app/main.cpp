@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "app/GameHost.h"
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotRunner.h"
+#include "app/SessionSetup.h"
 #include "game/LoadingManager.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
@@ -69,9 +71,34 @@ int ExplainFailure(const crownfield::GameHost::CreateResult& created, crownfield
     return 1;
 }
 
-int RunHeadless(crownfield::GameHost& host, double seconds) {
-    std::fputs(crownfield::HeadlessRunner(host).Run(seconds).ToText().c_str(), stdout);
+int RunHeadless(crownfield::GameHost& host, const crownfield::LaunchOptions& options,
+                const crownfield::SessionSetup& session) {
+    crownfield::HeadlessRunner runner(host);
+    crownfield::HeadlessSummary summary;
+    if (crownfield::SessionReplayer* replayer = session.Replayer()) {
+        summary = runner.Run([replayer] { return replayer->NextFrameTime(); });
+    } else {
+        summary = runner.Run(options.seconds);
+    }
+    for (const std::string& line : session.SummaryLines())
+        summary.lines.push_back(line);
+    std::fputs(summary.ToText().c_str(), stdout);
     return 0;
+}
+
+int RunWindow(crownfield::GameHost& host, const crownfield::SessionSetup& session) {
+    crownfield::DesktopFrontend frontend(host);
+    if (crownfield::SessionReplayer* replayer = session.Replayer())
+        frontend.SetFrameTimes([replayer] { return replayer->NextFrameTime(); });
+    frontend.Run();
+    for (const std::string& line : session.SummaryLines())
+        std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+int Refuse(const crownfield::SessionSetup::Failure& failure) {
+    std::fprintf(stderr, "crownfield: %s\n", failure.message.c_str());
+    return failure.exitCode;
 }
 
 int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& options) {
@@ -86,8 +113,15 @@ int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& o
 }
 
 int Run(const crownfield::LaunchOptions& options, crownfield::Presentation presentation) {
-    crownfield::GameHost::CreateResult created =
-        crownfield::GameHost::Create(HostOptions(options, presentation));
+    crownfield::GameHostOptions hostOptions = HostOptions(options, presentation);
+    crownfield::SessionSetup::Failure failure;
+    std::optional<crownfield::SessionSetup> session =
+        crownfield::SessionSetup::Prepare(options, hostOptions, failure);
+    if (!session)
+        return Refuse(failure);
+    for (const std::string& warning : session->Warnings())
+        std::fprintf(stderr, "crownfield: %s\n", warning.c_str());
+    crownfield::GameHost::CreateResult created = crownfield::GameHost::Create(hostOptions);
     if (!created.host) {
         if (created.failure == crownfield::GameHost::Failure::NoDisplay) {
             std::fprintf(stderr, "crownfield: no display to open a window on (%s)\n",
@@ -99,17 +133,18 @@ int Run(const crownfield::LaunchOptions& options, crownfield::Presentation prese
         return ExplainFailure(created, presentation);
     }
     crownfield::GameHost& host = *created.host;
+    if (!session->Attach(host, failure))
+        return Refuse(failure);
     OpenDialogAfterLoading(host, options.openDialog);
     switch (presentation) {
         case crownfield::Presentation::Offscreen:
             return RunScreenshot(host, options);
         case crownfield::Presentation::Window:
-            crownfield::DesktopFrontend(host).Run();
-            return 0;
+            return RunWindow(host, *session);
         case crownfield::Presentation::Headless:
             break;
     }
-    return RunHeadless(host, options.seconds);
+    return RunHeadless(host, options, *session);
 }
 
 crownfield::Presentation PresentationFor(const crownfield::LaunchOptions& options) {

@@ -33,6 +33,19 @@ TEST(CommandLine, ScreenshotDefaultsToSixtyFramesAtTheDefaultSize) {
     EXPECT_EQ(ParseCommandLine({}).options->screenshotFile, "");
 }
 
+TEST(CommandLine, ReadsTheSessionFlags) {
+    ParseResult result = ParseCommandLine({"--headless", "--seconds", "90", "--record", "run.rec"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->secondsGiven);
+    EXPECT_EQ(result.options->recordFile, "run.rec");
+
+    result = ParseCommandLine({"--replay", "bug.rec", "--replay-anyway"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_EQ(result.options->replayFile, "bug.rec");
+    EXPECT_TRUE(result.options->replayAnyway);
+    EXPECT_FALSE(result.options->secondsGiven);
+}
+
 TEST(CommandLine, SizeAlsoSetsTheWindow) {
     ParseResult result = ParseCommandLine({"--size", "800x600"});
     ASSERT_TRUE(result.options.has_value()) << result.error;
@@ -58,6 +71,14 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--screenshot", "a.png", "--frames"}, "--frames needs a whole number"},
              Case{{"--frames", "10"}, "--frames only goes with --screenshot"},
              Case{{"--screenshot", "a.png", "--headless"}, "exclude each other"},
+             Case{{"--record"}, "--record needs a file name"},
+             Case{{"--replay"}, "--replay needs the file name of a record"},
+             Case{{"--replay", "a.rec", "--record", "b.rec"}, "--replay and --record exclude each other"},
+             Case{{"--replay", "a.rec", "--seed", "3"}, "the record holds the seed"},
+             Case{{"--replay", "a.rec", "--seconds", "3"}, "a replay lasts as long as its record"},
+             Case{{"--replay-anyway"}, "--replay-anyway only goes with --replay"},
+             Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with neither"},
+             Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with neither"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
@@ -78,7 +99,7 @@ TEST(CommandLine, RefusesBadSizes) {
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = UsageText();
     for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot",
-                             "--frames", "--size"}) {
+                             "--frames", "--size", "--record", "--replay", "--replay-anyway"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -43,6 +43,7 @@ public:
 
 private:
     friend class InputCollector;
+    friend class InputSnapshotCodec;
     using KeySet = std::bitset<kKeyCount>;
 
     static size_t Index(Key key) { return static_cast<size_t>(key); }

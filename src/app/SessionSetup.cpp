@@ -1,0 +1,117 @@
+#include "app/SessionSetup.h"
+
+#include <utility>
+
+#include "app/GameIdentity.h"
+#include "app/SessionFiles.h"
+#include "engine/platform/DataFolder.h"
+#include "scenes/DefaultLevel.h"
+
+namespace crownfield {
+
+namespace {
+
+constexpr int kBadRecordExitCode = 2;
+constexpr int kFailureExitCode = 1;
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "; ") + line;
+    return text;
+}
+
+}  // namespace
+
+SessionHeader SessionSetup::ThisGame() {
+    SessionHeader header;
+    header.gameVersion = GameVersion();
+    header.levelName = std::string(kDefaultLevelName);
+    header.levelDigest = DefaultLevelDigest();
+    return header;
+}
+
+std::optional<SessionSetup> SessionSetup::Prepare(const LaunchOptions& options, GameHostOptions& host,
+                                                  Failure& failure) {
+    SessionSetup setup;
+    if (!options.replayFile.empty()) {
+        if (!setup.PrepareReplay(options, host, failure))
+            return std::nullopt;
+    } else if (!options.recordFile.empty()) {
+        setup.recordFile_ = options.recordFile;
+        setup.startFiles_ =
+            SessionFiles::Capture(engine::DataFolder::Resolve(host.applicationName, host.dataFolder));
+    }
+    return setup;
+}
+
+bool SessionSetup::PrepareReplay(const LaunchOptions& options, GameHostOptions& host, Failure& failure) {
+    SessionRecordReader::OpenResult opened = SessionRecordReader::Open(options.replayFile);
+    const bool cutShort = opened.problem.kind == SessionRecordProblem::Kind::CutShort;
+    if (!opened.reader || (cutShort && !options.replayAnyway)) {
+        failure = {
+            kBadRecordExitCode,
+            opened.problem.message + (opened.reader ? " (--replay-anyway plays the frames it has)" : "")};
+        return false;
+    }
+    if (cutShort)
+        warnings_.push_back(opened.problem.message + ": replaying the frames it has");
+    const SessionHeader& recorded = opened.reader->Header();
+    const std::vector<std::string> differences = SessionReplayer::Differences(recorded, ThisGame());
+    if (!differences.empty() && !options.replayAnyway) {
+        failure = {kBadRecordExitCode, "the record '" + options.replayFile +
+                                           "' does not fit this game: " + Joined(differences) +
+                                           " (--replay-anyway replays it all the same; it may drift)"};
+        return false;
+    }
+    for (const std::string& difference : differences)
+        warnings_.push_back("the replay may drift: " + difference);
+
+    host.seed = recorded.seed;
+    host.size = {static_cast<int>(recorded.screenSize.x), static_cast<int>(recorded.screenSize.y)};
+    host.start = recorded.startsInGameScene ? StartScene::Game : StartScene::Loading;
+    if (host.dataFolder.empty())
+        host.dataFolder = engine::DataFolder::Resolve(kReplayFolderName);
+    if (std::string error; !SessionFiles::Restore(host.dataFolder, recorded.dataFiles, error)) {
+        failure = {kFailureExitCode, "cannot set the replay's data folder to the recorded start: " + error};
+        return false;
+    }
+    reader_ = std::move(opened.reader);
+    return true;
+}
+
+bool SessionSetup::Attach(GameHost& host, Failure& failure) {
+    if (reader_) {
+        replayer_ = &host.AddInputStage(std::make_unique<SessionReplayer>(std::move(reader_)));
+        return true;
+    }
+    if (recordFile_.empty())
+        return true;
+    SessionHeader header = ThisGame();
+    header.seed = host.World().Scenes().GetSeed();
+    header.startsInGameScene = host.Options().start == StartScene::Game;
+    header.screenSize = host.Interface().GetScreenSize();
+    header.dataFiles = std::move(startFiles_);
+    std::string error;
+    std::unique_ptr<SessionRecorder> recorder = SessionRecorder::Create(recordFile_, header, error);
+    if (!recorder) {
+        failure = {kFailureExitCode, error};
+        return false;
+    }
+    recorder_ = &host.AddInputStage(std::move(recorder));
+    return true;
+}
+
+std::vector<std::string> SessionSetup::SummaryLines() const {
+    std::vector<std::string> lines;
+    if (replayer_ != nullptr) {
+        lines.push_back("replayed: " + std::to_string(replayer_->FramesReplayed()) + " of " +
+                        std::to_string(replayer_->FrameCount()) + " recorded frames");
+    }
+    if (recorder_ != nullptr)
+        lines.push_back("recorded: " + std::to_string(recorder_->FrameCount()) + " frames into " +
+                        recordFile_);
+    return lines;
+}
+
+}  // namespace crownfield

@@ -1,5 +1,7 @@
 #include "content/Placement.h"
 
+#include <string>
+
 #include "engine/math/Quaternion.h"
 
 namespace crownfield {
@@ -9,6 +11,30 @@ float ReadPositive(LevelNode& entry, std::string_view field, float fallback) {
     if (value > 0.0f)
         return value;
     entry.Error(field, "must be greater than 0");
+    return fallback;
+}
+
+float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback) {
+    const float value = entry.OptionalFloat(field, fallback);
+    if (value >= 0.0f)
+        return value;
+    entry.Error(field, "must not be negative");
+    return fallback;
+}
+
+float RequireNotNegative(LevelNode& entry, std::string_view field) {
+    const float value = entry.RequireFloat(field);
+    if (value >= 0.0f)
+        return value;
+    entry.Error(field, "must not be negative");
+    return 0.0f;
+}
+
+int ReadAtLeast(LevelNode& entry, std::string_view field, int fallback, int least) {
+    const int value = entry.OptionalInt(field, fallback);
+    if (value >= least)
+        return value;
+    entry.Error(field, "must be at least " + std::to_string(least));
     return fallback;
 }
 

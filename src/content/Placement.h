@@ -17,7 +17,15 @@ struct Placement {
     void ApplyTo(engine::Transform& transform) const;
 };
 
-// Reads an optional size-like number that must be above 0; reports anything else and gives the fallback.
+// Numbers with a lower bound (sizes, prices, counts). Each reports a value out of its range at the field's
+// path and gives the fallback instead, so one bad number never stops the rest of the level being read.
+// An optional number that must be above 0.
 float ReadPositive(LevelNode& entry, std::string_view field, float fallback);
+// An optional number that may be 0 but not below ("must not be negative").
+float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback);
+// The same for a number the entry must have; 0 when it is missing or out of range.
+float RequireNotNegative(LevelNode& entry, std::string_view field);
+// An optional whole number of at least `least` ("must be at least 1").
+int ReadAtLeast(LevelNode& entry, std::string_view field, int fallback, int least);
 
 }  // namespace crownfield

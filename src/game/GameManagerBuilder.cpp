@@ -28,7 +28,7 @@ BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
         manager.globalTilesMultiplier = tilesMultiplier;
         const engine::Handle<GameManager> handle(&manager);
         context.Link(economy, [handle, startingMoney](engine::SceneObject& root) {
-            const auto* idle = root.GetComponentInChildren<IdleFramework::IdleManager>(true);
+            const auto* idle = IdleFramework::EconomyBuilder::ManagerOf(root);
             IdleFramework::CurrencyController* money = idle != nullptr ? idle->MainCurrency() : nullptr;
             if (handle && money != nullptr)
                 handle->AddStartingCurrency({money->GetCurrencyData(), startingMoney});

@@ -6,6 +6,7 @@
 
 #include "idle/CurrencyIcons.h"
 #include "idle/DefaultEconomy.h"
+#include "idle/IdleManager.h"
 
 namespace IdleFramework {
 
@@ -65,6 +66,16 @@ crownfield::BuildStep EconomyBuilder::Read(crownfield::LevelNode& entry) const {
         context.Register(id.level, *economy.root);
         return economy.root;
     };
+}
+
+IdleManager* EconomyBuilder::ManagerOf(const engine::SceneObject& economyRoot) {
+    return economyRoot.GetComponentInChildren<IdleManager>(true);
+}
+
+CurrencyController* EconomyBuilder::FindCurrency(const engine::SceneObject& economyRoot,
+                                                 std::string_view id) {
+    const IdleManager* manager = ManagerOf(economyRoot);
+    return manager != nullptr ? manager->GetCurrency(id) : nullptr;
 }
 
 }  // namespace IdleFramework

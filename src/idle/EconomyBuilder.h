@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string_view>
+
 #include "content/PrefabBuilder.h"
+#include "engine/core/SceneObject.h"
+
+namespace IdleFramework {
+class CurrencyController;
+class IdleManager;
+}  // namespace IdleFramework
 
 namespace IdleFramework {
 
@@ -27,6 +35,11 @@ public:
     static constexpr const char* kSavePrefix = "economy";
     static constexpr const char* kCurrencyIdSpace = "currency";
     crownfield::BuildStep Read(crownfield::LevelNode& entry) const override;
+
+    // For the entries that link to an economy (LevelBuildContext::Link hands them its root object): its
+    // idle manager, and one of its currencies by id ("money" included); nullptr when there is none.
+    static IdleManager* ManagerOf(const engine::SceneObject& economyRoot);
+    static CurrencyController* FindCurrency(const engine::SceneObject& economyRoot, std::string_view id);
 };
 
 }  // namespace IdleFramework

@@ -11,7 +11,7 @@
 #include "interaction/ProgressCircleController.h"
 #include "interaction/ProgressDisc.h"
 #include "interaction/ProgressZoneController.h"
-#include "interaction/TriggerShapeController.h"
+#include "interaction/ZoneGround.h"
 #include "interaction/ZoneProgressLabel.h"
 
 namespace crownfield {
@@ -19,17 +19,12 @@ namespace crownfield {
 namespace {
 
 constexpr engine::Color kSand{0.93f, 0.83f, 0.52f, 1.0f};
-constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color kDone{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr engine::Color kNotYet{0.22f, 0.25f, 0.30f, 1.0f};
-// Layers of flat pieces just above the ground, so none of them flickers through another.
-constexpr float kGroundLift = 0.1f;
-constexpr float kRimLift = 0.2f;
+// Above the zone's ground and rim, so none of them flickers through another.
 constexpr float kProgressLift = 0.3f;
 constexpr float kFillLift = 0.05f;  // above the progress's own disc
-constexpr float kRimWidth = 0.1f;   // share of the radius
 constexpr float kProgressRadius = 0.6f;
-constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
 
 struct ZoneSettings {
     Placement placement;
@@ -64,21 +59,6 @@ ProgressCircleController& AddProgressCircle(engine::SceneObject& zone, const Zon
     return circle;
 }
 
-void AddRim(engine::SceneObject& zone, const ZoneSettings& settings, LevelBuildContext& context) {
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    const PrimitivePart rim{"Rim",
-                            meshes.Ring(settings.radius * (1.0f - kRimWidth), settings.radius, 40),
-                            kRim,
-                            {0.0f, kRimLift, 0.0f}};
-    engine::render::MeshRenderer& rimRenderer = rim.AddTo(zone, context);
-    auto& shape = zone.AddComponent<TriggerShapeController>();
-    shape.radius = settings.radius;
-    shape.minScale = kRimShrunk;
-    shape.maxScale = 1.0f;
-    shape.SetRing(&rimRenderer.GetObject());
-    shape.ApplySettings();
-}
-
 }  // namespace
 
 BuildStep InteractionZoneBuilder::Read(LevelNode& entry) const {
@@ -93,15 +73,13 @@ BuildStep InteractionZoneBuilder::Read(LevelNode& entry) const {
     if (settings.minTimeout > settings.maxTimeout)
         entry.Error("minTimeout", "must not be above maxTimeout");
 
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    const PrimitivePart ground{
-        "Ground", meshes.Disc(settings.radius, 40), settings.color, {0.0f, kGroundLift, 0.0f}};
+    ZoneGround ground;
+    ground.radius = settings.radius;
+    ground.color = settings.color;
     return [=](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& zone = context.CreateObject("Zone");
         settings.placement.ApplyTo(zone.GetTransform());
-        ground.AddTo(zone, context);
-        zone.AddComponent<engine::physics::SphereVolume>();
-        AddRim(zone, settings, context);
+        ground.AddTo(zone, context, &zone.AddComponent<engine::physics::SphereVolume>());
 
         auto& controller = zone.AddComponent<ProgressZoneController>();
         controller.maxTimeout = settings.maxTimeout;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "content/BurstTemplate.h"
 #include "content/Placement.h"
 #include "content/PrimitivePart.h"
 #include "content/Resources.h"
@@ -24,7 +25,6 @@
 #include "idle/InterfaceManager.h"
 #include "military/DamageableCharacter.h"
 #include "player/BackpackController.h"
-#include "player/BurstEffect.h"
 #include "player/CharacterMotions.h"
 #include "player/CharacterMovement.h"
 #include "player/JoystickArt.h"
@@ -139,8 +139,6 @@ engine::SceneObject& BuildRagdoll(LevelBuildContext& context, engine::SceneObjec
 
 engine::SceneObject& BuildEffect(LevelBuildContext& context, engine::SceneObject& hero, const char* name,
                                  engine::Color color) {
-    engine::SceneObject& effect = context.CreateChild(name, hero);
-    effect.GetTransform().SetLocalPosition({0.0f, kHeight * 0.6f, 0.0f});
     engine::render::ParticleBurst::Settings burst;
     burst.count = 14;
     burst.startColor = color;
@@ -153,9 +151,8 @@ engine::SceneObject& BuildEffect(LevelBuildContext& context, engine::SceneObject
     burst.maxLifetime = 0.6f;
     burst.startSize = 0.8f;
     burst.endSize = 0.2f;
-    effect.AddComponent<engine::render::ParticleBurst>(burst);
-    effect.AddComponent<BurstEffect>().lifetime = burst.maxLifetime;
-    effect.SetActive(false);
+    engine::SceneObject& effect = AddBurstTemplate(hero, name, burst, context);
+    effect.GetTransform().SetLocalPosition({0.0f, kHeight * 0.6f, 0.0f});
     return effect;
 }
 

@@ -25,8 +25,8 @@ constexpr float kPickUpRadius = 2.0f;
 
 void GiveCurrency(CollectibleController& collectible, const engine::SceneObject& economy,
                   const std::string& currencyId, float amount) {
-    const auto* idle = economy.GetComponentInChildren<IdleFramework::IdleManager>(true);
-    IdleFramework::CurrencyController* currency = idle != nullptr ? idle->GetCurrency(currencyId) : nullptr;
+    IdleFramework::CurrencyController* currency =
+        IdleFramework::EconomyBuilder::FindCurrency(economy, currencyId);
     if (currency == nullptr) {
         engine::Log::Warning("[CollectibleBuilder] no currency '" + currencyId +
                              "' in the economy; the coin credits nothing");

@@ -134,8 +134,9 @@ IdleFramework::CurrencyController* TileUnlockInteractionTrigger::PriceCurrency()
 void TileUnlockInteractionTrigger::OnTileUnlock() {
     unlocked_ = true;
     onUnlock.Invoke();
+    // Effect templates kept in the scene are switched off; the copy shows.
     if (const engine::SceneObject* effect = unlockFx_.Get())
-        GetWorld().Instantiate(*effect, &GetObject());
+        GetWorld().Instantiate(*effect, &GetObject()).SetActive(true);
     IdleFramework::IdleManager* idle = engine::SingleInstance<IdleFramework::IdleManager>::In(GetWorld());
     if (idle == nullptr)
         return;

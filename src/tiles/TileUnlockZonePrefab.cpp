@@ -2,20 +2,19 @@
 
 #include <string>
 
+#include "content/BurstTemplate.h"
 #include "content/Placement.h"
-#include "content/PrimitivePart.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/platform/Log.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjectFactory.h"
 #include "idle/CurrencyController.h"
 #include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
 #include "interaction/InteractionTrigger.h"
-#include "interaction/TriggerShapeController.h"
+#include "interaction/ZoneGround.h"
 #include "tiles/TileController.h"
 #include "tiles/TileUnlockInteractionTrigger.h"
 #include "ui/InterfaceParts.h"
@@ -25,13 +24,12 @@ namespace crownfield {
 namespace {
 
 constexpr engine::Color kGround{0.96f, 0.87f, 0.55f, 1.0f};
-constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr engine::Color kSparkColor{1.0f, 0.84f, 0.25f, 1.0f};
 // Above the higher of two neighbouring tiles (their tops differ by a few tenths), so the disc shows on
 // both halves.
 constexpr float kGroundLift = 0.5f;
 constexpr float kRimLift = 0.55f;
-constexpr float kRimWidth = 0.12f;   // share of the radius
-constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
+constexpr float kRimWidth = 0.12f;  // share of the radius
 
 // The floating price: canvas units, world units per canvas unit, height over the zone.
 constexpr engine::Vector2 kLabelSize{150.0f, 56.0f};
@@ -40,28 +38,32 @@ constexpr float kLabelLift = 5.0f;
 constexpr float kLabelFontSize = 34.0f;
 constexpr float kIconSize = 40.0f;
 
-float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback, bool required) {
-    const float value = required ? entry.RequireFloat(field) : entry.OptionalFloat(field, fallback);
-    if (value >= 0.0f)
-        return value;
-    entry.Error(field, "must not be negative");
-    return fallback;
+// Golden sparks thrown up where the hero paid, as the tile rises behind them.
+engine::render::ParticleBurst::Settings UnlockBurst() {
+    engine::render::ParticleBurst::Settings burst;
+    burst.count = 24;
+    burst.startColor = kSparkColor;
+    burst.endColor = {kSparkColor.r, kSparkColor.g, kSparkColor.b, 0.0f};
+    burst.minSpeed = 6.0f;
+    burst.maxSpeed = 14.0f;
+    burst.spreadDegrees = 50.0f;
+    burst.gravity = 18.0f;
+    burst.minLifetime = 0.5f;
+    burst.maxLifetime = 0.9f;
+    burst.startSize = 0.7f;
+    burst.endSize = 0.15f;
+    return burst;
 }
 
-void AddGround(engine::SceneObject& offer, engine::physics::SphereVolume& volume, float radius,
-               LevelBuildContext& context) {
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    PrimitivePart{"Ground", meshes.Disc(radius, 32), kGround, {0.0f, kGroundLift, 0.0f}}.AddTo(offer,
-                                                                                               context);
-    const PrimitivePart rim{
-        "Rim", meshes.Ring(radius * (1.0f - kRimWidth), radius, 32), kRim, {0.0f, kRimLift, 0.0f}};
-    engine::render::MeshRenderer& rimRenderer = rim.AddTo(offer, context);
-    auto& shape = offer.AddComponent<TriggerShapeController>();
-    shape.radius = radius;
-    shape.minScale = kRimShrunk;
-    shape.maxScale = 1.0f;
-    shape.SetRing(&rimRenderer.GetObject());
-    shape.SetCollider(&volume);
+ZoneGround Ground(float radius) {
+    ZoneGround ground;
+    ground.radius = radius;
+    ground.color = kGround;
+    ground.groundLift = kGroundLift;
+    ground.rimLift = kRimLift;
+    ground.rimWidth = kRimWidth;
+    ground.segments = 32;
+    return ground;
 }
 
 // The price over the zone: the owed amount (or the tile progress) beside the coin (or tile) icon.
@@ -89,9 +91,9 @@ void AddPriceLabel(engine::SceneObject& offer, TileUnlockInteractionTrigger& zon
 // currency is never paid, a missing tile count counts 0).
 void LinkCurrencies(TileUnlockInteractionTrigger& zone, const engine::SceneObject& economy,
                     const TileUnlockZonePrefab& prefab) {
-    const auto* idle = economy.GetComponentInChildren<IdleFramework::IdleManager>(true);
     const auto find = [&](const std::string& id) -> IdleFramework::CurrencyController* {
-        IdleFramework::CurrencyController* currency = idle != nullptr ? idle->GetCurrency(id) : nullptr;
+        IdleFramework::CurrencyController* currency =
+            IdleFramework::EconomyBuilder::FindCurrency(economy, id);
         if (currency == nullptr) {
             engine::Log::Warning("[TileUnlockZone] no currency '" + id + "' in the economy; the zone of '" +
                                  zone.GetObject().GetParent()->GetName() + "' does without it");
@@ -109,18 +111,18 @@ void LinkCurrencies(TileUnlockInteractionTrigger& zone, const engine::SceneObjec
 TileUnlockZonePrefab TileUnlockZonePrefab::Read(LevelNode& unlock) {
     TileUnlockZonePrefab zone;
     zone.economy = unlock.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
-    zone.price = ReadNotNegative(unlock, "price", 0.0f, true);
+    zone.price = RequireNotNegative(unlock, "price");
     zone.currency = unlock.OptionalString("currency", zone.currency);
     zone.tileCurrency = unlock.OptionalString("tileCurrency", zone.tileCurrency);
-    zone.tilesRequired = ReadNotNegative(unlock, "tilesRequired", 0.0f, false);
+    zone.tilesRequired = ReadNotNegative(unlock, "tilesRequired", 0.0f);
     const std::string side = unlock.RequireChoice("side", {"north", "east", "south", "west"});
     zone.side = DirectionNamed(side).value_or(Direction::N);
-    zone.xp = ReadNotNegative(unlock, "xp", zone.xp, false);
+    zone.xp = ReadNotNegative(unlock, "xp", zone.xp);
     zone.radius = ReadPositive(unlock, "radius", zone.radius);
     zone.minSpend = ReadPositive(unlock, "minSpend", zone.minSpend);
     zone.maxSpend = ReadPositive(unlock, "maxSpend", zone.maxSpend);
     zone.maxTimeout = ReadPositive(unlock, "maxTimeout", zone.maxTimeout);
-    zone.minTimeout = ReadNotNegative(unlock, "minTimeout", zone.minTimeout, false);
+    zone.minTimeout = ReadNotNegative(unlock, "minTimeout", zone.minTimeout);
     zone.timeoutSmoothing = ReadPositive(unlock, "timeoutSmoothing", zone.timeoutSmoothing);
     if (zone.minSpend > zone.maxSpend)
         unlock.Error("minSpend", "must not be above maxSpend");
@@ -150,8 +152,10 @@ TileUnlockInteractionTrigger& TileUnlockZonePrefab::Build(TileController& tile, 
 
     engine::SceneObject& offer = context.CreateChild("Offer", object);
     offer.SetActive(false);
-    AddGround(offer, volume, radius, context);
+    Ground(radius).AddTo(offer, context, &volume);
     zone.SetCostContainer(&offer);
+
+    zone.SetUnlockFx(&AddBurstTemplate(object, "Unlock Effect", UnlockBurst(), context));
 
     auto& trigger = object.AddComponent<InteractionTrigger>();
     trigger.SetController(&zone);

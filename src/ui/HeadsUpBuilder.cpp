@@ -151,7 +151,7 @@ BuildStep HeadsUpBuilder::Read(LevelNode& entry) const {
         const engine::Handle<IdleFramework::UICurrencyController> moneyHandle(&money);
         const engine::Handle<engine::SceneObject> columnHandle(&column);
         context.Link(economy, [handle, moneyHandle, columnHandle](engine::SceneObject& root) {
-            auto* idle = root.GetComponentInChildren<IdleFramework::IdleManager>(true);
+            auto* idle = IdleFramework::EconomyBuilder::ManagerOf(root);
             if (idle == nullptr || !handle)
                 return;
             if (IdleFramework::CurrencyController* currency = idle->MainCurrency(); currency && moneyHandle)

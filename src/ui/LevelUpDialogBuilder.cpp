@@ -25,7 +25,7 @@ BuildStep LevelUpDialogBuilder::Read(LevelNode& entry) const {
         const engine::Handle<LevelUpPopup> handle(&popup);
         context.Link(economy, [handle](engine::SceneObject& root) {
             const engine::Handle<IdleFramework::IdleManager> idle =
-                root.GetComponentInChildren<IdleFramework::IdleManager>(true);
+                IdleFramework::EconomyBuilder::ManagerOf(root);
             if (!handle || !idle)
                 return;
             handle->onLevelConfirmed.AddListener(handle->GetLifetime(), [idle] {

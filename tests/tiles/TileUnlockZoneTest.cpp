@@ -154,6 +154,7 @@ TEST_F(TileUnlockZoneTest, TheGlobalMultipliersScaleTheShownAndChargedPrice) {
 TEST_F(TileUnlockZoneTest, AnUnlockFromElsewhereCountsAndRewardsAsAPaidOne) {
     TwoTiles map(scene, 250.0f);
     engine::SceneObject& effect = scene.World().CreateTemplate("Unlock Effect");
+    effect.SetActive(false);  // as the level keeps its effect templates
     map.zone.SetUnlockFx(&effect);
     int unlocks = 0;
     map.zone.onUnlock.AddListener([&unlocks] { ++unlocks; });
@@ -165,7 +166,9 @@ TEST_F(TileUnlockZoneTest, AnUnlockFromElsewhereCountsAndRewardsAsAPaidOne) {
     EXPECT_TRUE(map.zone.Unlocked());
     EXPECT_FLOAT_EQ(scene.tiles->Amount(), 1.0f);
     EXPECT_FLOAT_EQ(scene.economy.manager->CurrentXp(), kUnlockXp);
-    EXPECT_NE(map.zone.GetObject().FindChild("Unlock Effect"), nullptr) << "the effect plays at the zone";
+    const engine::SceneObject* shown = map.zone.GetObject().FindChild("Unlock Effect");
+    ASSERT_NE(shown, nullptr) << "the effect plays at the zone";
+    EXPECT_TRUE(shown->IsActiveInHierarchy()) << "a copy of a switched-off template is switched on";
     EXPECT_FLOAT_EQ(Money(), 1000.0f) << "nothing paid";
 }
 

@@ -6,20 +6,18 @@
 #include <vector>
 
 #include "content/Placement.h"
-#include "content/PrimitivePart.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/platform/Log.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/render/WorldIcon.h"
 #include "engine/ui/IconLibrary.h"
 #include "idle/EconomyBuilder.h"
 #include "idle/IdleManager.h"
 #include "idle/StaticModifierController.h"
 #include "interaction/InteractionTrigger.h"
-#include "interaction/TriggerShapeController.h"
+#include "interaction/ZoneGround.h"
 #include "resources/nodes/MiningController.h"
 #include "resources/nodes/ResourceController.h"
 #include "resources/nodes/ResourceNodeArt.h"
@@ -32,11 +30,9 @@ namespace crownfield {
 namespace {
 
 constexpr engine::Color kGround{0.78f, 0.66f, 0.43f, 1.0f};
-constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr float kGroundLift = 0.08f;
 constexpr float kRimLift = 0.12f;
-constexpr float kRimWidth = 0.1f;    // share of the radius
-constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
+constexpr float kRimWidth = 0.1f;  // share of the radius
 constexpr float kSignIconSize = 2.2f;
 constexpr float kSignIconHeight = 4.6f;  // over the sign's board
 
@@ -63,22 +59,6 @@ struct ZoneSettings {
     float miningProwess = 1.0f;
     std::vector<NodeSettings> nodes;
 };
-
-int ReadAtLeast(LevelNode& entry, std::string_view field, int fallback, int least) {
-    const int value = entry.OptionalInt(field, fallback);
-    if (value >= least)
-        return value;
-    entry.Error(field, "must be at least " + std::to_string(least));
-    return fallback;
-}
-
-float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback) {
-    const float value = entry.OptionalFloat(field, fallback);
-    if (value >= 0.0f)
-        return value;
-    entry.Error(field, "must not be below 0");
-    return fallback;
-}
 
 NodeSettings ReadNode(LevelNode& entry) {
     NodeSettings node;
@@ -125,20 +105,14 @@ std::string Capitalised(std::string text) {
 }
 
 // The trampled ground of the zone and its rim, which grows while the hero stands inside.
-void BuildGround(engine::SceneObject& zone, float radius, LevelBuildContext& context) {
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    PrimitivePart{"Ground", meshes.Disc(radius, 40), kGround, {0.0f, kGroundLift, 0.0f}}.AddTo(zone, context);
-    engine::render::MeshRenderer& rim = PrimitivePart{
-        "Rim",
-        meshes.Ring(radius * (1.0f - kRimWidth), radius, 40),
-        kRim,
-        {0.0f, kRimLift, 0.0f}}.AddTo(zone, context);
-    auto& shape = zone.AddComponent<TriggerShapeController>();
-    shape.radius = radius;
-    shape.minScale = kRimShrunk;
-    shape.maxScale = 1.0f;
-    shape.SetRing(&rim.GetObject());
-    shape.ApplySettings();
+ZoneGround Ground(float radius) {
+    ZoneGround ground;
+    ground.radius = radius;
+    ground.color = kGround;
+    ground.groundLift = kGroundLift;
+    ground.rimLift = kRimLift;
+    ground.rimWidth = kRimWidth;
+    return ground;
 }
 
 // The node with its variants, its looks, its hit burst and its piece; it joins the zone.
@@ -193,10 +167,9 @@ void LinkCurrencies(const ZoneSettings& settings, const std::vector<ResourceCont
         currencies.push_back(node.currency.target.id);
     const engine::Handle<engine::render::WorldIcon> iconHandle(icon);
     context.Link(settings.economy, [handles, currencies, iconHandle](engine::SceneObject& economy) {
-        const auto* idle = economy.GetComponentInChildren<IdleFramework::IdleManager>(true);
         for (size_t i = 0; i < handles.size(); ++i) {
             IdleFramework::CurrencyController* currency =
-                idle != nullptr ? idle->GetCurrency(currencies[i]) : nullptr;
+                IdleFramework::EconomyBuilder::FindCurrency(economy, currencies[i]);
             if (currency == nullptr) {
                 engine::Log::Warning("[MiningZoneBuilder] no currency '" + currencies[i] +
                                      "' in the economy; the node's pieces credit nothing");
@@ -218,8 +191,8 @@ BuildStep MiningZoneBuilder::Read(LevelNode& entry) const {
         engine::SceneObject& root = context.CreateObject("Mining Zone");
         settings.placement.ApplyTo(root.GetTransform());
         engine::SceneObject& zone = context.CreateChild("Content", root);
-        BuildGround(zone, settings.radius, context);
-        zone.AddComponent<engine::physics::SphereVolume>().SetRadius(settings.radius);
+        auto& volume = zone.AddComponent<engine::physics::SphereVolume>();
+        Ground(settings.radius).AddTo(zone, context, &volume);
         auto& mining = zone.AddComponent<MiningController>();
         mining.interactionType = InteractionType::Mine;
         mining.damage = settings.damage;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "content/BurstTemplate.h"
 #include "content/PrimitivePart.h"
 #include "engine/core/Layers.h"
 #include "engine/math/Quaternion.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/SphereVolume.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/ParticleBurst.h"
-#include "player/BurstEffect.h"
 #include "resources/CollectibleController.h"
 #include "resources/nodes/BoxColliderController.h"
 #include "resources/nodes/CapsuleColliderController.h"
@@ -270,7 +270,6 @@ ResourceVisualController& ResourceNodeArt::AddLooks(Type type, engine::SceneObje
 
 engine::SceneObject& ResourceNodeArt::BuildHitEffect(Type type, engine::SceneObject& node,
                                                      LevelBuildContext& context) {
-    engine::SceneObject& effect = context.CreateChild("Hit Effect", node);
     const Color color = BurstColor(type);
     engine::render::ParticleBurst::Settings burst;
     burst.count = 10;
@@ -284,10 +283,7 @@ engine::SceneObject& ResourceNodeArt::BuildHitEffect(Type type, engine::SceneObj
     burst.maxLifetime = 0.6f;
     burst.startSize = 0.5f;
     burst.endSize = 0.15f;
-    effect.AddComponent<engine::render::ParticleBurst>(burst);
-    effect.AddComponent<BurstEffect>().lifetime = burst.maxLifetime;
-    effect.SetActive(false);
-    return effect;
+    return AddBurstTemplate(node, "Hit Effect", burst, context);
 }
 
 engine::SceneObject& ResourceNodeArt::BuildPiece(const std::string& currencyId, engine::SceneObject& node,

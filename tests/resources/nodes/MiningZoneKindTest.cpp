@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "respawnTime": -1, "collectiblesPerHit": -2, "amountPerCollectible": 0})"),
                        {"resources[0].nodes[0].collectiblesPerHit: must be at least 0",
                         "resources[0].nodes[0].amountPerCollectible: must be greater than 0",
-                        "resources[0].nodes[0].respawnTime: must not be below 0"}},
+                        "resources[0].nodes[0].respawnTime: must not be negative"}},
         LevelErrorCase{
             "ZoneWithoutNodes", Zone("", ""), {"resources[0].nodes: a mining zone needs at least one node"}},
         LevelErrorCase{

@@ -2,12 +2,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/BurstEffect.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/runtime/Engine.h"
-#include "player/BurstEffect.h"
 #include "support/FrameStepping.h"
 
-namespace crownfield {
+namespace engine::render {
 namespace {
 
 // A hit effect copied from its switched-off template, as the hero shows one, with the game at speed 10:
@@ -29,12 +29,12 @@ TEST(BurstEffect, ACopyLivesAsLongAsItsParticlesAtAnyGameSpeed) {
     auto* particles = copy.GetComponent<engine::render::ParticleBurst>();
     ASSERT_NE(particles, &burst);
 
-    support::StepFrames(engine, 30);
+    ::support::StepFrames(engine, 30);
     ASSERT_TRUE(shown.IsAlive()) << "half a real second in, six seconds of game time";
     EXPECT_TRUE(particles->IsPlaying());
-    support::StepFrames(engine, 7);
+    ::support::StepFrames(engine, 7);
     EXPECT_FALSE(shown.IsAlive());
 }
 
 }  // namespace
-}  // namespace crownfield
+}  // namespace engine::render

@@ -1,22 +1,22 @@
-#include "player/BurstEffect.h"
+#include "engine/render/BurstEffect.h"
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/time/Time.h"
 
-namespace crownfield {
+namespace engine::render {
 
 void BurstEffect::OnEnable() {
     age_ = 0.0f;
-    if (auto* burst = GetObject().GetComponent<engine::render::ParticleBurst>())
+    if (auto* burst = GetObject().GetComponent<ParticleBurst>())
         burst->Play();
 }
 
 void BurstEffect::Update() {
-    age_ += engine::Time::DeltaTime();
+    age_ += Time::DeltaTime();
     if (age_ >= lifetime)
         GetWorld().Destroy(GetObject());
 }
 
-}  // namespace crownfield
+}  // namespace engine::render

@@ -21,6 +21,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   save
   idle
   game
+  analytics
   ui
   military
   resources

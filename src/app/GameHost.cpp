@@ -63,6 +63,7 @@ GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder
     : options_(options),
       dataFolder_(std::move(dataFolder)),
       settings_(dataFolder_.Path()),
+      analytics_(dataFolder_.Path(), localClock_),
       icons_(textures_),
       ui_(engine_.GetWorld()),
       input_(engine_.GetWorld()),
@@ -74,6 +75,8 @@ GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder
     engine::Services& services = engine_.GetWorld().GetServices();
     platformServed_.push_back(services.Provide(dataFolder_));
     platformServed_.push_back(services.Provide(settings_));
+    platformServed_.push_back(services.Provide<engine::LocalClock>(localClock_));
+    platformServed_.push_back(services.Provide<engine::AnalyticsSink>(analytics_));
     platformServed_.push_back(services.Provide(textures_));
     platformServed_.push_back(services.Provide(icons_));
 }

@@ -18,6 +18,8 @@
 #include "engine/navigation/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileAnalyticsSink.h"
+#include "engine/platform/LocalClock.h"
 #include "engine/platform/SettingsStore.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Engine.h"
@@ -60,7 +62,8 @@ struct GameHostOptions {
 // Destruction order: the game is told it quits (Engine::Shutdown, which saves), then the view and the
 // window, the input stages (a recorder finishes its file), the navigation, input and interface go (each
 // removing itself from the world's services), then the engine with its world and its physics, then the icons,
-// textures, settings (flushed) and the data folder, which the world's last destroy hooks may still reach.
+// textures, the analytics file and the local clock, settings (flushed) and the data folder, which the world's
+// last destroy hooks may still reach.
 class GameHost {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
@@ -88,6 +91,8 @@ public:
     engine::physics::PhysicsWorld& Physics() { return physics_; }
     engine::navigation::NavigationSystem& Navigation() { return navigation_; }
     engine::SettingsStore& Settings() { return settings_; }
+    // Where the game's analytics events go: "analytics.jsonl" in the data folder.
+    const engine::FileAnalyticsSink& Analytics() const { return analytics_; }
     const engine::DataFolder& Data() const { return dataFolder_; }
     const GameHostOptions& Options() const { return options_; }
     // The lines the subsystems registered for the end of a headless run.
@@ -112,6 +117,8 @@ private:
     GameHostOptions options_;
     engine::DataFolder dataFolder_;
     engine::SettingsStore settings_;
+    engine::SystemLocalClock localClock_;
+    engine::FileAnalyticsSink analytics_;  // stamps its lines with the local clock
     engine::render::TextureStore textures_;
     engine::ui::IconLibrary icons_;
     // Registrations of what outlives the world; released after it, when nothing is left to remove.

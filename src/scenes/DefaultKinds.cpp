@@ -1,5 +1,6 @@
 #include "scenes/DefaultKinds.h"
 
+#include "analytics/AnalyticsKinds.h"
 #include "game/GameKinds.h"
 #include "idle/IdleKinds.h"
 #include "interaction/InteractionKinds.h"
@@ -17,6 +18,7 @@ KindRegistry DefaultKinds() {
     IdleFramework::RegisterKinds(kinds);
     ui::RegisterKinds(kinds);
     game::RegisterKinds(kinds);
+    analytics::RegisterKinds(kinds);
     military::RegisterKinds(kinds);
     tiles::RegisterKinds(kinds);
     interaction::RegisterKinds(kinds);

@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "analytics/OrvekEventCall.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -14,9 +15,17 @@ namespace {
 
 constexpr engine::Color kLoadingBackground{0.07f, 0.09f, 0.13f, 1.0f};
 
-// The loading scene: its own camera (not the main one) over a plain background, the game's name, and
-// the loader that brings in the game scene behind a fade.
+// The game's usage reporter, with its play-time milestones and captured kingdoms. The loading scene builds
+// it, and it stays across the loads that follow; the game scene builds one too, for a game that starts
+// there (tests, benchmarks), which goes at once when the loading scene's is running.
+void AddUsageReporter(engine::World& world) {
+    world.CreateObject("Analytics").AddComponent<OrvekEventCall>().isArcadeIdle = true;
+}
+
+// The loading scene: the usage reporter, its own camera (not the main one) over a plain background, the
+// game's name, and the loader that brings in the game scene behind a fade.
 void BuildLoadingScene(engine::World& world) {
+    AddUsageReporter(world);
     engine::SceneObject& camera = world.CreateObject("Loading Camera");
     camera.AddComponent<engine::render::Camera>().SetClearColor(kLoadingBackground);
     engine::ui::Canvas& canvas = engine::ui::CreateCanvas(world, "Loading Canvas");
@@ -36,8 +45,10 @@ void RegisterGameScenes(engine::World& world, std::shared_ptr<const LevelData> l
     InstallGameSettingsLoader();
     world.Scenes().RegisterScene(kLoadingSceneIndex, "Loading",
                                  [&world](engine::Scene&) { BuildLoadingScene(world); });
-    world.Scenes().RegisterScene(kGameSceneIndex, "Game",
-                                 [&world, level](engine::Scene&) { level->Build(world); });
+    world.Scenes().RegisterScene(kGameSceneIndex, "Game", [&world, level](engine::Scene&) {
+        AddUsageReporter(world);
+        level->Build(world);
+    });
 }
 
 }  // namespace crownfield

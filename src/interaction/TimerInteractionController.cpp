@@ -33,9 +33,12 @@ void TimerInteractionController::OnInteraction() {
     }
 }
 
+// The glide of the timeout restarts from rest too: a stay that ended while the steps were still
+// speeding up leaves no speed behind for the next one.
 void TimerInteractionController::OnInteractionEnd() {
     InteractionController::OnInteractionEnd();
     timeout_ = minTimeout;
+    timeoutVelocity_ = 0.0f;
 }
 
 void TimerInteractionController::AdvanceTimeout(float deltaTime) {

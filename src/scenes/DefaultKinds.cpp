@@ -1,6 +1,7 @@
 #include "scenes/DefaultKinds.h"
 
 #include "analytics/AnalyticsKinds.h"
+#include "construction/ConstructionKinds.h"
 #include "game/GameKinds.h"
 #include "idle/IdleKinds.h"
 #include "interaction/InteractionKinds.h"
@@ -25,6 +26,7 @@ KindRegistry DefaultKinds() {
     resources::RegisterKinds(kinds);
     player::RegisterKinds(kinds);
     resources::nodes::RegisterKinds(kinds);
+    construction::RegisterKinds(kinds);
     return kinds;
 }
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "content/BurstTemplate.h"
 #include "content/PrimitivePart.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/ParticleBurst.h"
-#include "player/BurstEffect.h"
 
 namespace crownfield {
 
@@ -183,15 +183,6 @@ std::span<const std::string_view> PiecesOf(Building building) {
     return {};
 }
 
-engine::SceneObject& Effect(std::string name, const engine::render::ParticleBurst::Settings& burst,
-                            engine::SceneObject& parent, LevelBuildContext& context) {
-    engine::SceneObject& effect = context.CreateChild(std::move(name), parent);
-    effect.AddComponent<engine::render::ParticleBurst>(burst);
-    effect.AddComponent<BurstEffect>().lifetime = burst.maxLifetime;
-    effect.SetActive(false);
-    return effect;
-}
-
 }  // namespace
 
 std::span<const std::string_view> BuildingArt::BuildingNames() {
@@ -317,7 +308,7 @@ engine::SceneObject& BuildingArt::BuildSmoke(engine::SceneObject& parent, LevelB
     burst.maxLifetime = 0.9f;
     burst.startSize = 0.7f;
     burst.endSize = 1.2f;
-    return Effect("Smoke", burst, parent, context);
+    return AddBurstTemplate(parent, "Smoke", burst, context);
 }
 
 engine::SceneObject& BuildingArt::BuildSparkle(engine::SceneObject& parent, LevelBuildContext& context) {
@@ -333,7 +324,7 @@ engine::SceneObject& BuildingArt::BuildSparkle(engine::SceneObject& parent, Leve
     burst.maxLifetime = 1.0f;
     burst.startSize = 0.45f;
     burst.endSize = 0.1f;
-    return Effect("Sparkle", burst, parent, context);
+    return AddBurstTemplate(parent, "Sparkle", burst, context);
 }
 
 }  // namespace crownfield

@@ -21,21 +21,18 @@
 #include "construction/ControllerProxyAnimation.h"
 #include "construction/WonderBuildCompleteAnimation.h"
 #include "content/Placement.h"
-#include "content/PrimitivePart.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/SphereVolume.h"
 #include "engine/platform/Log.h"
-#include "engine/render/MeshLibrary.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiObjectFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "idle/CurrencyController.h"
 #include "idle/DefaultEconomy.h"
 #include "idle/EconomyBuilder.h"
-#include "idle/IdleManager.h"
 #include "interaction/InteractionTrigger.h"
-#include "interaction/TriggerShapeController.h"
+#include "interaction/ZoneGround.h"
 #include "save/SavedEntityImplementation.h"
 #include "tiles/TileController.h"
 #include "tiles/TileFeaturePrefab.h"
@@ -48,13 +45,6 @@ namespace {
 
 using engine::Vector3;
 using Building = BuildingArt::Building;
-
-constexpr engine::Color kGround{0.96f, 0.87f, 0.55f, 1.0f};
-constexpr engine::Color kRim{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr float kGroundLift = 0.1f;
-constexpr float kRimLift = 0.14f;
-constexpr float kRimWidth = 0.12f;   // share of the radius
-constexpr float kRimShrunk = 0.85f;  // the rim's scale while the hero is away
 
 // The floating price: one row per currency, in canvas units; world units per canvas unit; its height
 // over the zone.
@@ -95,14 +85,6 @@ struct Settings {
     float span = 10.0f;
 };
 
-float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback, bool required) {
-    const float value = required ? entry.RequireFloat(field) : entry.OptionalFloat(field, fallback);
-    if (value >= 0.0f)
-        return value;
-    entry.Error(field, "must not be negative");
-    return fallback;
-}
-
 std::vector<PriceEntry> ReadPrice(LevelNode& entry) {
     std::vector<PriceEntry> price;
     std::vector<LevelNode> entries = entry.RequireObjectArray("price");
@@ -116,7 +98,7 @@ std::vector<PriceEntry> ReadPrice(LevelNode& entry) {
             item.RequireReference("currency", IdleFramework::EconomyBuilder::kCurrencyIdSpace);
         if (!seen.insert(read.currency).second)
             item.Error("currency", "'" + read.currency + "' is priced twice");
-        read.amount = ReadNotNegative(item, "amount", 0.0f, true);
+        read.amount = RequireNotNegative(item, "amount");
         total += read.amount;
         price.push_back(read);
     }
@@ -152,14 +134,14 @@ Settings ReadSettings(LevelNode& entry) {
                             .value_or(Building::House);
     settings.price = ReadPrice(entry);
     settings.pieces = ReadPieces(entry, settings.building);
-    settings.xp = ReadNotNegative(entry, "xp", settings.xp, false);
+    settings.xp = ReadNotNegative(entry, "xp", settings.xp);
     settings.zone = entry.OptionalVector3("zone", settings.zone);
     settings.radius = ReadPositive(entry, "radius", settings.radius);
     settings.site = entry.OptionalVector3("site", settings.site);
     settings.minSpend = ReadPositive(entry, "minSpend", settings.minSpend);
     settings.maxSpend = ReadPositive(entry, "maxSpend", settings.maxSpend);
     settings.maxTimeout = ReadPositive(entry, "maxTimeout", settings.maxTimeout);
-    settings.minTimeout = ReadNotNegative(entry, "minTimeout", settings.minTimeout, false);
+    settings.minTimeout = ReadNotNegative(entry, "minTimeout", settings.minTimeout);
     settings.timeoutSmoothing = ReadPositive(entry, "timeoutSmoothing", settings.timeoutSmoothing);
     if (settings.minSpend > settings.maxSpend)
         entry.Error("minSpend", "must not be above maxSpend");
@@ -179,25 +161,6 @@ Settings ReadSettings(LevelNode& entry) {
     return settings;
 }
 
-// The zone's ground and rim; the rim grows while the hero stands inside.
-void AddGround(engine::SceneObject& zone, engine::SceneObject& offer, engine::physics::SphereVolume& volume,
-               float radius, LevelBuildContext& context) {
-    engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
-    PrimitivePart{"Ground", meshes.Disc(radius, 32), kGround, {0.0f, kGroundLift, 0.0f}}.AddTo(offer,
-                                                                                               context);
-    engine::render::MeshRenderer& rim = PrimitivePart{
-        "Rim",
-        meshes.Ring(radius * (1.0f - kRimWidth), radius, 32),
-        kRim,
-        {0.0f, kRimLift, 0.0f}}.AddTo(offer, context);
-    auto& shape = zone.AddComponent<TriggerShapeController>();
-    shape.radius = radius;
-    shape.minScale = kRimShrunk;
-    shape.maxScale = 1.0f;
-    shape.SetRing(&rim.GetObject());
-    shape.SetCollider(&volume);
-}
-
 BuildController& BuildZone(const Settings& settings, engine::SceneObject& building,
                            LevelBuildContext& context) {
     engine::SceneObject& object = context.CreateChild("Zone", building);
@@ -213,7 +176,9 @@ BuildController& BuildZone(const Settings& settings, engine::SceneObject& buildi
     zone.timeoutSmoothing = settings.timeoutSmoothing;
     zone.buildCompleteXp = settings.xp;
     engine::SceneObject& offer = context.CreateChild("Offer", object);
-    AddGround(object, offer, volume, settings.radius, context);
+    ZoneGround ground;
+    ground.radius = settings.radius;
+    ground.AddTo(offer, context, &volume);
     zone.SetOffer(&offer);
     auto& trigger = object.AddComponent<InteractionTrigger>();
     trigger.interactionType = InteractionType::Build;

@@ -15,6 +15,17 @@ constexpr int64_t kTicksPerMicrosecond = 10;
 constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 constexpr int64_t kLastTicks = 3'155'378'975'999'999'999;
 
+// "'<text>' <why>", built by appending (gcc 12 sees a false overlap in "'" + std::string(...)).
+std::string Refusal(std::string_view text, std::string_view why) {
+    std::string problem;
+    problem.reserve(text.size() + why.size() + 3);
+    problem += '\'';
+    problem += text;
+    problem += "' ";
+    problem += why;
+    return problem;
+}
+
 }  // namespace
 
 std::string SessionDate::Encode(const engine::LocalDateTime& time) {
@@ -27,15 +38,15 @@ SessionDate::Reading SessionDate::Decode(std::string_view text) {
     int64_t value = 0;
     const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
     if (read.ec == std::errc::result_out_of_range)
-        return {std::nullopt, "'" + std::string(text) + "' is outside a 64-bit integer"};
+        return {std::nullopt, Refusal(text, "is outside a 64-bit integer")};
     if (read.ec != std::errc() || read.ptr != text.data() + text.size())
-        return {std::nullopt, "'" + std::string(text) + "' is not a whole number"};
+        return {std::nullopt, Refusal(text, "is not a whole number")};
     const auto bits = static_cast<uint64_t>(value);
     if ((bits & kLocalMark) == 0)
-        return {std::nullopt, "'" + std::string(text) + "' is not a local time"};
+        return {std::nullopt, Refusal(text, "is not a local time")};
     const auto ticks = static_cast<int64_t>(bits & kTickBits);
     if (ticks > kLastTicks)
-        return {std::nullopt, "'" + std::string(text) + "' lies past the year 9999"};
+        return {std::nullopt, Refusal(text, "lies past the year 9999")};
     const std::chrono::microseconds sinceUnixEpoch{ticks / kTicksPerMicrosecond -
                                                    kUnixEpochTicks / kTicksPerMicrosecond};
     return {Moment(sinceUnixEpoch), {}};

@@ -11,7 +11,7 @@ namespace engine {
 
 // The analytics back end of the desktop and headless game: every event becomes one line of
 // "analytics.jsonl" in the data folder, a JSON object stamped with the local time it was recorded,
-//   {"time": "2026-03-01T13:30:00.000+01:00", "kind": "publisher.design", "name": "GameLaunched", "value": 0}
+//   {"time": "2026-03-01T13:30:00.000+01:00", "kind": "publisher.design", "name": "Started", "value": 1.5}
 // where `value` is a number, or null for an event without one (or with a value that is not finite).
 // Lines are appended to what earlier runs wrote and reach the file as their events happen. Nothing
 // leaves the machine.

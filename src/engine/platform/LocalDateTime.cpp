@@ -14,7 +14,7 @@ std::string FormatIso8601(const LocalDateTime& time) {
     const long offsetMinutes = static_cast<long>(time.utcOffset.count());
     const long offsetMagnitude = std::labs(offsetMinutes);
 
-    char text[48];
+    char text[128];  // room for any value of each field, which the compiler cannot bound
     std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02ld:%02ld:%02ld.%03ld%c%02ld:%02ld",
                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                   static_cast<unsigned>(date.day()), static_cast<long>(clock.hours().count()),

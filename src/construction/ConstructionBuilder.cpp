@@ -55,7 +55,7 @@ constexpr float kBoardInset = 8.0f;
 constexpr float kIconSize = 38.0f;
 constexpr float kFontSize = 32.0f;
 constexpr float kPriceUnits = 0.05f;
-constexpr float kPriceLift = 5.0f;
+constexpr float kPriceLift = 3.5f;
 
 struct PriceEntry {
     std::string currency;

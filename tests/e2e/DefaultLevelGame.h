@@ -15,7 +15,8 @@ namespace crownfield::testing {
 constexpr float kFrame = GameHost::kFrameTime;
 
 // The game on the default level as the game host builds it, headless, started in the game scene, with a
-// data folder of the test's own: a test plays it by feeding the input collector frame by frame.
+// data folder of the test's own (or the options' folder, for a game that a second one restarts): a test
+// plays it by feeding the input collector frame by frame.
 class DefaultLevelGame {
 public:
     explicit DefaultLevelGame(GameHostOptions options = {}) : host_(Start(folder_, std::move(options))) {
@@ -54,7 +55,8 @@ private:
     std::unique_ptr<GameHost> host_;
 
     static std::unique_ptr<GameHost> Start(const engine::TempFolder& folder, GameHostOptions options) {
-        options.dataFolder = folder.Path();
+        if (options.dataFolder.empty())
+            options.dataFolder = folder.Path();
         options.start = StartScene::Game;
         options.presentation = Presentation::Headless;
         GameHost::CreateResult created = GameHost::Create(options);

@@ -93,11 +93,12 @@ TEST_F(DefaultLevelWithAnOlderRecordTest, TheEconomyKeepsTheLevelSavedUnderItsFo
 
 TEST_F(DefaultLevelTest, HasASevenByFiveMapOfDrawnTilesAcrossARiver) {
     std::map<std::string, TileController*> tiles = TilesById();
-    ASSERT_EQ(tiles.size(), 31u) << "7 by 5, less 4 squares of river";
+    ASSERT_EQ(tiles.size(), 32u) << "7 by 5, less 3 squares of river";
     for (char column = 'a'; column <= 'g'; ++column) {
         for (int row = 1; row <= 5; ++row) {
             const std::string id = std::string(1, column) + std::to_string(row);
-            const bool river = column == 'f' && row != 3;
+            // The river is crossed by the bridge on f3 and the one its construction site builds on f1.
+            const bool river = column == 'f' && row != 3 && row != 1;
             ASSERT_EQ(tiles.contains(id), !river) << id;
             if (river)
                 continue;
@@ -131,9 +132,9 @@ TEST_F(DefaultLevelTest, NeighboursAreMutualAndOneTileApart) {
                 << id << " " << d;
         }
     }
-    // Rows 1, 2, 4 and 5 have 4 links each west of the river; row 3 has 6 over the bridge; every column
-    // but the river's has 4.
-    EXPECT_EQ(links, 2 * (4 * 4 + 6 + 6 * 4)) << "every edge between land is linked both ways";
+    // Rows 2, 4 and 5 have 4 links each west of the river; rows 1 and 3 have 6 over their bridges; every
+    // column but the river's has 4.
+    EXPECT_EQ(links, 2 * (3 * 4 + 2 * 6 + 6 * 4)) << "every edge between land is linked both ways";
 }
 
 // The game's distances are measured against the tile: a tile's neighbour is looked for a little past its
@@ -190,6 +191,7 @@ TEST_F(DefaultLevelTest, NeighbouringTilesHaveDifferentGreens) {
 
 // The middle 3 by 3 is open; every other tile is locked and priced in a zone beside land that opens
 // before it: the ring around the middle at once, the next tiles after 2 unlocks, the far ones after 5.
+// The bridge on f1 has no price of its own: its construction site opens it.
 TEST_F(DefaultLevelTest, TheMiddleIsOpenAndEveryOtherTileIsPricedBesideLandThatOpensFirst) {
     step();
     const auto inMiddle = [](const std::string& id) {
@@ -199,8 +201,8 @@ TEST_F(DefaultLevelTest, TheMiddleIsOpenAndEveryOtherTileIsPricedBesideLandThatO
     for (const auto& [id, tile] : TilesById()) {
         SCOPED_TRACE(id);
         auto* zone = tile->GetObject().GetComponentInChildren<TileUnlockInteractionTrigger>(true);
-        if (inMiddle(id)) {
-            EXPECT_TRUE(tile->Unlocked());
+        if (inMiddle(id) || id == "f1") {
+            EXPECT_EQ(tile->Unlocked(), inMiddle(id));
             EXPECT_EQ(zone, nullptr);
             continue;
         }
@@ -242,7 +244,7 @@ TEST_F(DefaultLevelTest, EveryLandTileHasAPathAndTheRiverABridge) {
     for (const auto& [id, tile] : TilesById()) {
         SCOPED_TRACE(id);
         const auto* land = tile->GetObject().GetComponent<LandTileController>();
-        if (id == "f3") {
+        if (id[0] == 'f') {
             EXPECT_EQ(land, nullptr);
             EXPECT_NE(tile->GetObject().GetComponentInChildren<BridgeController>(), nullptr);
             continue;

@@ -29,6 +29,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   interaction
   tiles
   resources/nodes
+  military/army
   construction
   scenes
   app

@@ -2,8 +2,10 @@
 
 #include <memory>
 
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 #include "military/StyleAsset.h"
+#include "military/StyleController.h"
 
 namespace crownfield {
 
@@ -29,6 +31,21 @@ BuildStep StyleBuilder::Read(LevelNode& entry) const {
         context.Register(id, object);
         return &object;
     };
+}
+
+void StyleBuilder::LinkStyle(LevelBuildContext& context, const LevelReference& style,
+                             engine::SceneObject& root) {
+    const engine::Handle<engine::SceneObject> styled(root);
+    context.Link(style, [styled](engine::SceneObject& styleObject) {
+        const StyleAsset* asset = styleObject.GetComponent<StyleAsset>();
+        const engine::SceneObject* target = styled.Get();
+        if (asset == nullptr || target == nullptr)
+            return;
+        for (StyleController* looks : target->GetComponentsInChildren<StyleController>(true)) {
+            looks->SetStyleData(asset->Style());
+            looks->Apply(asset->Style());
+        }
+    });
 }
 
 }  // namespace crownfield

@@ -16,6 +16,11 @@ class StyleBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "style";
     BuildStep Read(LevelNode& entry) const override;
+
+    // Once the level is built, gives every style controller under `root` (hidden ones too) the style
+    // `style` names and shows it. For the builders of styled objects; the style may come later in the
+    // file.
+    static void LinkStyle(LevelBuildContext& context, const LevelReference& style, engine::SceneObject& root);
 };
 
 }  // namespace crownfield

@@ -6,6 +6,7 @@
 #include "idle/IdleKinds.h"
 #include "interaction/InteractionKinds.h"
 #include "military/MilitaryKinds.h"
+#include "military/army/ArmyKinds.h"
 #include "player/PlayerKinds.h"
 #include "resources/ResourceKinds.h"
 #include "resources/nodes/NodeKinds.h"
@@ -26,6 +27,7 @@ KindRegistry DefaultKinds() {
     resources::RegisterKinds(kinds);
     player::RegisterKinds(kinds);
     resources::nodes::RegisterKinds(kinds);
+    military::army::RegisterKinds(kinds);
     construction::RegisterKinds(kinds);
     return kinds;
 }

@@ -6,7 +6,8 @@ class KindRegistry;
 
 namespace crownfield::military::army {
 
-// The kinds of the fighting: "battleManager", "enemyCamp".
+// The kinds of the fighting: "barrack", "barrackDialog", "battleManager", "enemyCamp", and the summary's
+// line of the soldiers at the barracks.
 void RegisterKinds(KindRegistry& kinds);
 
 }  // namespace crownfield::military::army

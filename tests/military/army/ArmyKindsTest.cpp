@@ -15,6 +15,8 @@
 #include "military/MilitaryKinds.h"
 #include "military/StyleController.h"
 #include "military/army/ArmyKinds.h"
+#include "military/army/BarrackController.h"
+#include "military/army/BarrackPopup.h"
 #include "military/army/BattleManager.h"
 #include "military/army/FormationController.h"
 #include "military/army/HealthBarController.h"
@@ -22,6 +24,7 @@
 #include "player/PlayerKinds.h"
 #include "save/SavedEntityImplementation.h"
 #include "support/FrameStepping.h"
+#include "ui/UiKinds.h"
 
 namespace crownfield {
 namespace {
@@ -31,6 +34,7 @@ using ::testing::ElementsAreArray;
 KindRegistry ArmyLevelKinds() {
     KindRegistry kinds;
     IdleFramework::RegisterKinds(kinds);
+    ui::RegisterKinds(kinds);
     game::RegisterKinds(kinds);
     military::RegisterKinds(kinds);
     player::RegisterKinds(kinds);
@@ -38,11 +42,15 @@ KindRegistry ArmyLevelKinds() {
     return kinds;
 }
 
-// The economy with wood, the two styles, the hero and the battle manager; `camps` is the camps
-// section's content.
-std::string ArmyLevel(const std::string& camps) {
+// The economy with wood and the soldiers' currencies, the two styles, the hero, the battle manager and
+// the heads-up display; `camps` is the camps section's content, `barracks` the barracks'.
+std::string ArmyLevel(const std::string& camps, const std::string& barracks = "") {
     return R"({
-      "economy": {"kind": "economy", "id": "economy", "currencies": [{"id": "wood"}]},
+      "economy": {"kind": "economy", "id": "economy", "currencies": [{"id": "wood"}, {"id": "soldiers"},
+                  {"id": "kingdoms", "icon": "crown"}]},
+      "barracks": [)" +
+           barracks + R"(],
+      "interface": {"kind": "canvas", "name": "Heads-up", "children": [{"kind": "headsUp", "id": "hud", "economy": "economy"}]},
       "game": {"kind": "gameManager", "economy": "economy", "hero": "hero"},
       "hero": {"kind": "hero", "id": "hero", "position": [0, 0, 0]},
       "battle": {"kind": "battleManager", "hero": "hero", "home": [0, 0, -10]},
@@ -54,6 +62,10 @@ std::string ArmyLevel(const std::string& camps) {
       ]
     })";
 }
+
+const std::string kBarrack =
+    R"({"kind": "barrack", "id": "barrack", "position": [0, 0, -12], "economy": "economy", "style": "blue",
+        "zone": {"position": [0, 0, 4]}, "formation": {"position": [-6, 0, 0]}, )";
 
 const std::string kCamp =
     R"({"kind": "enemyCamp", "id": "north", "position": [0, 0, 20], "economy": "economy", "style": "red", )";
@@ -83,6 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
             ArmyLevel(R"({"kind": "enemyCamp", "id": "north", "position": [0, 0, 20], "economy": "economy",
                           "style": "green"})"),
             {"camps[0].style: no style with id 'green'"}},
+        testing::LevelErrorCase{
+            "PriceInACurrencyTheEconomyLacks",
+            ArmyLevel(
+                "", kBarrack +
+                        R"("cost": [{"currency": "money", "amount": 25}, {"currency": "x", "amount": 1}]})"),
+            {"barracks[0].cost[1].currency: no currency with id 'x'"}},
+        testing::LevelErrorCase{"BarrackWithoutAPrice",
+                                ArmyLevel("", kBarrack + R"("cost": []})"),
+                                {"barracks[0].cost: a soldier needs a price"}},
+        testing::LevelErrorCase{
+            "BarrackCountingInACurrencyTheEconomyLacks",
+            ArmyLevel("", kBarrack +
+                              R"("soldierCurrency": "men", "cost": [{"currency": "money", "amount": 25}]})"),
+            {"barracks[0].soldierCurrency: no currency with id 'men'"}},
         testing::LevelErrorCase{"StyleWithoutItsColour",
                                 R"({"styles": [{"kind": "style", "id": "grey"}]})",
                                 {"styles[0]: missing field 'mainColor'"}}),
@@ -130,6 +156,43 @@ TEST(ArmyKinds, ACampStandsInFormationInItsKingdomsStyleAndTheHeroShowsItsHealth
     const auto* bar = hero->GetObject().GetComponentInChildren<HealthBarController>(true);
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->Damageable(), hero->Damageable());
+}
+
+// A barrack shows its price and its count over its zone; its dialog knows it, and the heads-up button
+// beside the settings opens the dialog.
+TEST(ArmyKinds, ABarrackShowsItsPriceAndCountAndTheHeadsUpButtonOpensItsDialog) {
+    engine::testing::ScopedDataFolder data;
+    engine::Engine engine;
+    data.Serve(engine.GetWorld());
+    const std::string dialog =
+        R"(, "dialogs": [{"kind": "barrackDialog", "barrack": "barrack", "interface": "hud"}]})";
+    std::string level = ArmyLevel("", kBarrack + R"("cost": [{"currency": "money", "amount": 25}]})");
+    level.replace(level.rfind('}'), 1, dialog);
+    testing::BuildLevel(engine, ArmyLevelKinds(), level);
+    support::StepFrames(engine, 2);
+    engine::World& world = engine.GetWorld();
+
+    auto* barrack = world.FindObjectOfType<BarrackController>();
+    ASSERT_NE(barrack, nullptr);
+    EXPECT_EQ(barrack->CountLabel()->GetText(), "0/5");
+    EXPECT_EQ(barrack->Currency()->Id(), "soldiers");
+    ASSERT_EQ(barrack->cost.size(), 1u);
+    EXPECT_FLOAT_EQ(barrack->cost[0].amount, 25.0f);
+    const auto* recruit = barrack->GetObject().GetParent()->FindChild("Recruit");
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_FALSE(recruit->IsActiveSelf()) << "the template stands aside";
+    EXPECT_EQ(recruit->GetComponent<StyleController>()->GetStyleData()->name, "blue");
+
+    BarrackPopup* popup = BarrackPopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Barrack(), barrack);
+    engine::SceneObject* open = world.FindObjectByName("Barrack Button");
+    ASSERT_NE(open, nullptr);
+    EXPECT_FALSE(popup->IsShown());
+    open->GetComponent<engine::ui::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(popup->IsShown());
+    support::StepFrames(engine, 1);
+    EXPECT_EQ(popup->CountLabel()->GetText(), "0/5");
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#include "resources/TradeItemPrefab.h"
+
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/HorizontalBox.h"
+#include "ui/InterfaceParts.h"
+
+namespace crownfield {
+
+namespace {
+
+// An icon, the quantity and a "+" after it, as one entry.
+TradeItemCurrencyController& BuildEntry(engine::SceneObject& parent, const std::string& name, float height,
+                                        float fontSize) {
+    using namespace InterfaceParts;
+    const float labelWidth = fontSize * 2.4f;
+    const float plusWidth = fontSize * 0.8f;
+    engine::SceneObject& object =
+        Element(parent, name, {{0.0f, 0.5f}, {height + labelWidth + plusWidth, height}, {}});
+    auto& entry = object.AddComponent<TradeItemCurrencyController>();
+    entry.SetIcon(&Icon(object, "Icon", "money", {{0.0f, 0.5f}, {height, height}, {}}));
+    entry.SetLabel(&Label(object, "Amount", "0", {{0.0f, 0.5f}, {labelWidth, height}, {height + 4.0f, 0.0f}},
+                          fontSize, engine::ui::Alignment::MiddleLeft));
+    entry.SetPlus(&Label(object, "Plus", "+", {{1.0f, 0.5f}, {plusWidth, height}, {}}, fontSize).GetObject());
+    return entry;
+}
+
+}  // namespace
+
+TradeItemController& TradeItemPrefab::Build(engine::SceneObject& parent, const std::string& name,
+                                            engine::Vector2 position) const {
+    using namespace InterfaceParts;
+    engine::SceneObject& row = Element(parent, name, {{0.5f, 0.5f}, {0.0f, height}, position});
+    auto& layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    layout.SetSpacing(6.0f);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
+    layout.SetChildForceExpandWidth(false);
+    layout.SetChildForceExpandHeight(false);
+    row.AddComponent<HorizontalBox>();
+
+    engine::SceneObject& from = Element(row, "From", {{0.0f, 0.5f}, {0.0f, height}, {}});
+    auto& fromLayout = from.AddComponent<engine::ui::HorizontalLayoutGroup>();
+    fromLayout.SetSpacing(2.0f);
+    fromLayout.SetChildControlWidth(false);
+    fromLayout.SetChildControlHeight(false);
+    fromLayout.SetChildForceExpandWidth(false);
+    fromLayout.SetChildForceExpandHeight(false);
+    from.AddComponent<HorizontalBox>();
+    Label(row, "Arrow", "\xe2\x86\x92", {{0.0f, 0.5f}, {fontSize * 1.2f, height}, {}}, fontSize);
+    TradeItemCurrencyController& to = BuildEntry(row, "To", height, fontSize);
+    to.SetShowPlusIcon(false);
+
+    TradeItemCurrencyController& entryTemplate = BuildEntry(parent, "Trade Entry", height, fontSize);
+    entryTemplate.GetObject().SetActive(false);
+
+    auto& item = row.AddComponent<TradeItemController>();
+    item.SetFromContainer(&from);
+    item.SetCurrencyTemplate(&entryTemplate);
+    item.SetToCurrency(&to);
+    return item;
+}
+
+}  // namespace crownfield

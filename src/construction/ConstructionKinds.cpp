@@ -9,35 +9,31 @@
 #include "content/KindRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "save/SaveImplementation.h"
+#include "save/SavedEntityImplementation.h"
 
 namespace crownfield::construction {
 
 namespace {
 
-// "built: house" (or "built: nothing"), the buildings finished of those the level has; nothing without
-// any construction site.
+// "built: house, bridge (2 of 3 sites)": the finished buildings by their sites' ids, in the level's
+// order; nothing on a level without construction sites.
 std::vector<std::string> BuiltSummaryLines(const engine::World& world) {
     const std::vector<BuildableController*> buildables = world.FindObjectsOfType<BuildableController>(true);
     if (buildables.empty())
         return {};
     std::string built;
+    size_t ready = 0;
     for (const BuildableController* buildable : buildables) {
         if (buildable->CurrentState() != BuildableController::State::Ready)
             continue;
-        const engine::SceneObject* site = buildable->GetObject().GetParent();
-        std::string name = buildable->GetObject().GetName();
-        // The site's id: "Construction house" gives "house".
-        for (; site != nullptr; site = site->GetParent()) {
-            const std::string& siteName = site->GetName();
-            if (siteName.rfind("Construction ", 0) == 0) {
-                name = siteName.substr(13);
-                break;
-            }
-        }
-        built += (built.empty() ? "" : ", ") + name;
+        ++ready;
+        const auto* site = buildable->GetObject().GetComponentInParent<SavedEntityImplementation>();
+        const std::string id = site != nullptr ? site->Id() : buildable->GetObject().GetName();
+        built += (built.empty() ? "" : ", ") + id.substr(id.find(':') + 1);
     }
-    return {"built: " + (built.empty() ? std::string("nothing") : built) + " (" +
-            std::to_string(buildables.size()) + " sites)"};
+    return {"built: " + (built.empty() ? std::string("nothing") : built) + " (" + std::to_string(ready) +
+            " of " + std::to_string(buildables.size()) + " sites)"};
 }
 
 }  // namespace

@@ -150,6 +150,8 @@ TEST_F(ConstructionKind, AHouseSiteShowsItsPriceRowByRowAndRisesPieceByPiece) {
         << "one row per currency, in the price's order";
 
     BuildableController* house = All<BuildableController>().front();
+    EXPECT_THAT(kinds.Summary().Collect(engine.GetWorld()),
+                ::testing::Contains("built: nothing (0 of 1 sites)"));
     idle->MainCurrency()->SetAmount(1000.0f);
     idle->GetCurrency("wood")->SetAmount(1000.0f);
     Pay(*zone);
@@ -159,6 +161,8 @@ TEST_F(ConstructionKind, AHouseSiteShowsItsPriceRowByRowAndRisesPieceByPiece) {
     EXPECT_EQ(house->CurrentState(), BuildableController::State::Ready);
     EXPECT_FALSE(zone->Offer()->IsActiveSelf()) << "no price once all is paid";
     EXPECT_GT(house->ReadyLook()->GetChildCount(), 0u);
+    EXPECT_THAT(kinds.Summary().Collect(engine.GetWorld()),
+                ::testing::Contains("built: house (1 of 1 sites)"));
 }
 
 TEST_F(ConstructionKind, AFinishedBridgeOpensItsTileAndItsGate) {

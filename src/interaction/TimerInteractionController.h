@@ -6,7 +6,8 @@ namespace crownfield {
 
 // An interaction that repeats a step while the hero stays, faster and faster: the interval between steps
 // is maxTimeout − timeout, and timeout glides from where it starts towards maxTimeout. Every stay after
-// the first starts from minTimeout (the very first from 0), so each new stay starts slow again.
+// the first starts from minTimeout (the very first from 0) with the glide at rest, so each new stay
+// starts slow again.
 class TimerInteractionController : public InteractionController {
 public:
     // How far timeout has come from minTimeout to maxTimeout: 0 at the start of a stay, 1 once a step

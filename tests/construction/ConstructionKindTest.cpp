@@ -191,6 +191,43 @@ TEST_F(ConstructionKind, AFinishedBridgeOpensItsTileAndItsGate) {
     EXPECT_FALSE(gate->LockedLook()->IsActiveInHierarchy());
 }
 
+TEST(ConstructionKindRestart, AFinishedBridgeKeepsItsTileAndItsGateOpenFromTheFirstFrameOfTheNextGame) {
+    const std::string level = LevelWith(
+        R"({"kind": "construction", "id": "crossing", "economy": "economy", "position": [10, 0, 0],
+            "building": "bridge", "price": [{"currency": "money", "amount": 50}], "opens": "b",
+            "pieces": ["deck"], "zone": [-7, 0, 2], "dropSeconds": 0},
+           {"kind": "gate", "position": [4.5, 0, 0], "buildable": "crossing"})");
+    const KindRegistry kinds = ConstructionKinds();
+    engine::testing::ScopedDataFolder data;
+    const auto crossing = [](engine::Engine& engine) {
+        for (TileController* tile : engine.GetWorld().FindObjectsOfType<TileController>(true)) {
+            if (tile->GetId() == "b")
+                return tile;
+        }
+        return static_cast<TileController*>(nullptr);
+    };
+    {
+        engine::Engine first;
+        data.Serve(first.GetWorld());
+        testing::BuildLevel(first, kinds, level);
+        first.Step(support::kFrame);
+        IdleFramework::IdleManager::Instance()->MainCurrency()->SetAmount(50.0f);
+        BuildController* zone = first.GetWorld().FindObjectOfType<BuildController>();
+        zone->Interact();
+        support::StepSeconds(first, 3.0f);
+        ASSERT_TRUE(crossing(first)->Unlocked());
+    }
+    engine::Engine next;
+    data.Serve(next.GetWorld());
+    testing::BuildLevel(next, kinds, level);
+    next.Step(support::kFrame);
+    EXPECT_TRUE(crossing(next)->Unlocked());
+    const auto* gate = next.GetWorld().FindObjectOfType<BuildableGateController>();
+    EXPECT_TRUE(gate->Unlocked()) << "open from the first frame";
+    EXPECT_FALSE(gate->LockedLook()->IsActiveSelf());
+    EXPECT_FLOAT_EQ(IdleFramework::IdleManager::Instance()->MainCurrency()->Amount(), 0.0f);
+}
+
 TEST_F(ConstructionKind, AWonderOnClosedLandWaitsUntilItsTileOpens) {
     Build(R"({"kind": "construction", "id": "wonder", "economy": "economy", "position": [0, 0, 10],
               "building": "wonder", "tile": "c", "hint": true,

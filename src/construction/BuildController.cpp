@@ -27,6 +27,27 @@ std::string BuildController::OwedKey(const IdleFramework::CurrencyData& currency
     return "build_currency_" + currency.Id() + "_amount";
 }
 
+BuildController::BuildController(const BuildController& other)
+    : TimerInteractionController(other),
+      ISavedEntityListener(other),
+      minSpend(other.minSpend),
+      maxSpend(other.maxSpend),
+      buildCompleteXp(other.buildCompleteXp),
+      onBuildComplete(other.onBuildComplete),
+      prices_(other.prices_),
+      animators_(other.animators_),
+      animatorRoot_(other.animatorRoot_),
+      offer_(other.offer_),
+      cost_(other.cost_),
+      paid_(other.paid_),
+      targetAnimator_(other.targetAnimator_),
+      currentAnimator_(other.currentAnimator_),
+      isComplete_(other.isComplete_),
+      xpGranted_(other.xpGranted_) {
+    for (const auto& entry : other.costs_)
+        costs_.push_back(std::make_shared<IdleFramework::Amount>(*entry));
+}
+
 void BuildController::AddCost(std::shared_ptr<IdleFramework::CurrencyData> currency, float amount) {
     costs_.push_back(std::make_shared<IdleFramework::Amount>(std::move(currency), amount));
 }

@@ -43,6 +43,11 @@ public:
     // "build_currency_" + the currency's id + "_amount".
     static std::string OwedKey(const IdleFramework::CurrencyData& currency);
 
+    BuildController() = default;
+    // A copy (of a template) owes its own price: its entries are copies, not the original's.
+    BuildController(const BuildController& other);
+    BuildController& operator=(const BuildController&) = delete;
+
     // Something is still owed and the payment has not reached the price: the zone may start.
     bool IsInteractable() const override { return CanStep(); }
 

@@ -211,6 +211,19 @@ TEST_F(BuildControllerTest, APieceThatCannotPlayIsFinishedAtOnceSoTheSiteComplet
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "'Piece 1' cannot play"));
 }
 
+TEST_F(BuildControllerTest, ACopyOfASiteOwesItsOwnPrice) {
+    BuildController& zone = scene.AddZone("original", 300.0f, 0.0f, 1);
+    scene.Start();
+    engine::SceneObject& copy = scene.World().Instantiate(*zone.GetObject().GetParent(), &scene.Root());
+    BuildController* copied = copy.GetComponentInChildren<BuildController>();
+    ASSERT_NE(copied, nullptr);
+    ASSERT_NE(copied, &zone);
+    scene.economy.money->SetAmount(100.0f);
+    scene.Stay(*copied, 5.0f);
+    EXPECT_FLOAT_EQ(copied->Costs()[0]->amount, 200.0f);
+    EXPECT_FLOAT_EQ(zone.Costs()[0]->amount, 300.0f) << "the original still owes all";
+}
+
 TEST_F(BuildControllerTest, APriceItemRewritesItsLabelOnlyWhenTheOwedAmountChanges) {
     BuildController& zone = scene.AddZone("site", 300.0f, 200.0f, 1);
     engine::SceneObject& row = scene.Object("Item");

@@ -32,6 +32,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   military/army
   construction
   scenes
+  autoplay
   app
 )
 

@@ -47,14 +47,16 @@ std::string CheckSessionCombinations(const LaunchOptions& options) {
     const bool screenshot = !options.screenshotFile.empty();
     if (replay && !options.recordFile.empty())
         return "--replay and --record exclude each other";
+    if (replay && options.autoplay)
+        return "--replay and --autoplay exclude each other (the record holds the input)";
     if (replay && options.seed)
         return "--replay and --seed exclude each other (the record holds the seed)";
     if (replay && options.secondsGiven)
         return "--replay and --seconds exclude each other (a replay lasts as long as its record)";
     if (options.replayAnyway && !replay)
         return "--replay-anyway only goes with --replay";
-    if (screenshot && (replay || !options.recordFile.empty()))
-        return "--screenshot goes with neither --record nor --replay";
+    if (screenshot && (replay || options.autoplay || !options.recordFile.empty()))
+        return "--screenshot goes with none of --autoplay, --record and --replay";
     return {};
 }
 
@@ -89,6 +91,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             if (!value(text) || !ParseSeconds(text, options.seconds)) {
                 return {std::nullopt, "--seconds needs a positive number of seconds"};
             }
+        } else if (flag == "--autoplay") {
+            options.autoplay = true;
         } else if (flag == "--record") {
             if (!value(options.recordFile) || options.recordFile.empty()) {
                 return {std::nullopt, "--record needs a file name for the record"};
@@ -157,6 +161,9 @@ std::string UsageText() {
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
            "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog as soon as\n"
            "                      the game has loaded (for screenshots of the dialogs)\n"
+           "  --autoplay          the game plays itself through the player's input (headless or in\n"
+           "                      the window); a headless run ends when nothing is left to do, or\n"
+           "                      after --seconds, and its summary lists the milestones reached\n"
            "  --record FILE       write every frame's input and frame time to FILE, with the seed and\n"
            "                      the saved progress the session started from\n"
            "  --replay FILE       play the session recorded in FILE back, headless or in the window\n"

@@ -28,7 +28,8 @@ struct LaunchOptions {
     int frames = kDefaultScreenshotFrames;
     PixelSize size = kDefaultSize;  // of the window, or of the screenshot
     std::string openDialog;         // developer aid: "settings" or "levelup", opened once loading is done
-    bool secondsGiven = false;      // --seconds was on the command line
+    bool secondsGiven = false;      // --seconds was on the command line (an autoplay run has its own end)
+    bool autoplay = false;          // the game plays itself through the player's input
     std::string recordFile;         // when set: every frame's input and frame time are written here
     std::string replayFile;         // when set: the session recorded in this file is played back
     bool replayAnyway = false;      // replay a record of another build, or the whole frames of a cut one

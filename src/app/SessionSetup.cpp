@@ -34,6 +34,7 @@ SessionHeader SessionSetup::ThisGame() {
 std::optional<SessionSetup> SessionSetup::Prepare(const LaunchOptions& options, GameHostOptions& host,
                                                   Failure& failure) {
     SessionSetup setup;
+    setup.autoplayWanted_ = options.autoplay;
     if (!options.replayFile.empty()) {
         if (!setup.PrepareReplay(options, host, failure))
             return std::nullopt;
@@ -81,6 +82,8 @@ bool SessionSetup::PrepareReplay(const LaunchOptions& options, GameHostOptions& 
 }
 
 bool SessionSetup::Attach(GameHost& host, Failure& failure) {
+    if (autoplayWanted_)
+        autoplay_ = &host.AddInputStage(std::make_unique<AutoplayStage>(host.World()));
     if (reader_) {
         replayer_ = &host.AddInputStage(std::make_unique<SessionReplayer>(std::move(reader_)));
         return true;
@@ -102,8 +105,30 @@ bool SessionSetup::Attach(GameHost& host, Failure& failure) {
     return true;
 }
 
+HeadlessRunner::FrameTimes SessionSetup::HeadlessFrames(const LaunchOptions& options) const {
+    if (SessionReplayer* replayer = replayer_)
+        return [replayer] { return replayer->NextFrameTime(); };
+    const double seconds =
+        autoplay_ != nullptr && !options.secondsGiven ? kLongestAutoplaySeconds : options.seconds;
+    const auto frames = static_cast<int64_t>(seconds / HeadlessRunner::kFrameTime + 0.5);
+    return [frames, stepped = int64_t{0}, autoplay = autoplay_]() mutable -> std::optional<float> {
+        if (stepped >= frames || (autoplay != nullptr && autoplay->Player().Finished()))
+            return std::nullopt;
+        ++stepped;
+        return HeadlessRunner::kFrameTime;
+    };
+}
+
 std::vector<std::string> SessionSetup::SummaryLines() const {
     std::vector<std::string> lines;
+    if (autoplay_ != nullptr) {
+        const AutoplayPlayer& player = autoplay_->Player();
+        lines.push_back(player.Finished() ? "autoplay: finished, " + player.FinishReason()
+                                          : std::string("autoplay: stopped, its time was up"));
+        lines.push_back("milestones: " + std::to_string(player.Milestones().All().size()));
+        for (const std::string& line : player.Milestones().Lines())
+            lines.push_back(line);
+    }
     if (replayer_ != nullptr) {
         lines.push_back("replayed: " + std::to_string(replayer_->FramesReplayed()) + " of " +
                         std::to_string(replayer_->FrameCount()) + " recorded frames");

@@ -73,13 +73,8 @@ int ExplainFailure(const crownfield::GameHost::CreateResult& created, crownfield
 
 int RunHeadless(crownfield::GameHost& host, const crownfield::LaunchOptions& options,
                 const crownfield::SessionSetup& session) {
-    crownfield::HeadlessRunner runner(host);
-    crownfield::HeadlessSummary summary;
-    if (crownfield::SessionReplayer* replayer = session.Replayer()) {
-        summary = runner.Run([replayer] { return replayer->NextFrameTime(); });
-    } else {
-        summary = runner.Run(options.seconds);
-    }
+    crownfield::HeadlessSummary summary =
+        crownfield::HeadlessRunner(host).Run(session.HeadlessFrames(options));
     for (const std::string& line : session.SummaryLines())
         summary.lines.push_back(line);
     std::fputs(summary.ToText().c_str(), stdout);

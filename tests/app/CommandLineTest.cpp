@@ -43,7 +43,8 @@ TEST(CommandLine, ReadsTheSessionFlags) {
     ASSERT_TRUE(result.options.has_value()) << result.error;
     EXPECT_EQ(result.options->replayFile, "bug.rec");
     EXPECT_TRUE(result.options->replayAnyway);
-    EXPECT_FALSE(result.options->secondsGiven);
+    EXPECT_FALSE(result.options->secondsGiven)
+        << "an autoplay run without --seconds lasts as long as it has work";
 }
 
 TEST(CommandLine, SizeAlsoSetsTheWindow) {
@@ -74,11 +75,13 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--record"}, "--record needs a file name"},
              Case{{"--replay"}, "--replay needs the file name of a record"},
              Case{{"--replay", "a.rec", "--record", "b.rec"}, "--replay and --record exclude each other"},
+             Case{{"--replay", "a.rec", "--autoplay"}, "--replay and --autoplay exclude each other"},
              Case{{"--replay", "a.rec", "--seed", "3"}, "the record holds the seed"},
              Case{{"--replay", "a.rec", "--seconds", "3"}, "a replay lasts as long as its record"},
              Case{{"--replay-anyway"}, "--replay-anyway only goes with --replay"},
-             Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with neither"},
-             Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with neither"},
+             Case{{"--screenshot", "a.png", "--autoplay"}, "--screenshot goes with none of"},
+             Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with none of"},
+             Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with none of"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
@@ -99,7 +102,7 @@ TEST(CommandLine, RefusesBadSizes) {
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = UsageText();
     for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot",
-                             "--frames", "--size", "--record", "--replay", "--replay-anyway"}) {
+                             "--frames", "--size", "--autoplay", "--record", "--replay", "--replay-anyway"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "autoplay/Intent.h"
+#include "autoplay/MilestoneLog.h"
+#include "autoplay/Obstacles.h"
+#include "autoplay/Planner.h"
+#include "autoplay/TouchHand.h"
+#include "autoplay/Walker.h"
+#include "engine/core/World.h"
+#include "engine/input/InputCollector.h"
+
+namespace crownfield {
+
+// The player that plays by itself. Once a frame, before the frame's input snapshot is built, it looks
+// at the game (PlayView), lets its planners propose what could be done, keeps to what it is doing unless
+// something of an earlier kind comes up (see IntentKind), and acts only as a person could: a finger
+// dragged on the joystick along the walkable surface's paths, or tapped on a button. What it reaches, a
+// person can reach.
+//
+// It is finished when nothing is left to do: every planner has nothing remaining (no locked tile, no
+// coin on the ground, no level waiting), or nothing at all was proposed for IDLE_LIMIT seconds of game
+// time. Decisions follow the game time and the frames only, so the same game gives the same play.
+class AutoplayPlayer {
+public:
+    // Real seconds between planning rounds.
+    static constexpr float PLAN_SECONDS = 0.25f;
+    // Game seconds with nothing proposed after which nothing is left to do, and game seconds in which
+    // nothing of what remains got done (the rest cannot be reached) after which the run ends as well.
+    static constexpr float IDLE_LIMIT = 60.0f;
+    static constexpr float PROGRESS_LIMIT = 15.0f * 60.0f;
+    // Game seconds a destination given up stays out of the plans, twice as long at each time it is given
+    // up again (up to the longest), and real seconds a tapped button.
+    static constexpr float GIVE_UP_SECONDS = 20.0f;
+    static constexpr float LONGEST_GIVE_UP_SECONDS = 640.0f;
+    static constexpr float TAP_PAUSE = 0.5f;
+    // Game seconds standing at a destination without progress after which it is given up.
+    static constexpr float STAY_LIMIT = 5.0f;
+
+    explicit AutoplayPlayer(engine::World& world);
+    AutoplayPlayer(engine::World& world, std::vector<std::unique_ptr<Planner>> planners);
+
+    // Queues this frame's touches into `input`; call before the snapshot is built.
+    void Feed(engine::InputCollector& input);
+
+    bool Finished() const { return finished_; }
+    // Why it finished, for the summary.
+    const std::string& FinishReason() const { return finishReason_; }
+    const MilestoneLog& Milestones() const { return milestones_; }
+    // What it is doing now; nothing between intents.
+    const Intent* Current() const { return current_ ? &*current_ : nullptr; }
+    // Every intent it has started, in order ("unlock tile d1"), for the tests and the log.
+    const std::vector<std::string>& History() const { return history_; }
+
+private:
+    void Observe(const PlayView& view);
+    void Plan(const PlayView& view);
+    std::vector<Intent> Proposals(const PlayView& view);
+    // Keeps to the current intent while it is on offer and nothing of an earlier kind is; else starts the
+    // first of `intents` (in the order they are taken) that the hero can walk to or tap.
+    void Choose(const PlayView& view, std::vector<Intent>& intents);
+    void Start(const PlayView& view, Intent intent);
+    void Act(const PlayView& view, engine::InputCollector& input, float frameTime);
+    void Walk(const PlayView& view, engine::InputCollector& input, float frameTime);
+    void Tap(const PlayView& view, engine::InputCollector& input);
+    void GiveUp(const PlayView& view);
+    void Finish(std::string reason);
+    // A point of the open screen for the joystick: the middle of the lower half unless the interface lies
+    // there; nothing while the interface covers every such point (a dialog fading out).
+    std::optional<engine::Vector2> JoystickAnchor(const PlayView& view) const;
+    engine::Vector2 DragOffset(const PlayView& view, const Walker::Step& step) const;
+
+    engine::World& world_;
+    std::vector<std::unique_ptr<Planner>> planners_;
+    TouchHand hand_;
+    Walker walker_;
+    Obstacles obstacles_;
+    int stuckSeen_ = 0;
+    // Since when (game time) the hero stands at its destination with no progress; negative while walking.
+    double standingSince_ = -1.0;
+    std::optional<Intent> current_;
+    MilestoneLog milestones_;
+    std::vector<std::string> history_;
+    // Targets left out of the plans for a while: given up (until a game time) or just tapped (until a
+    // real time, summed from the frame times).
+    struct SetAside {
+        engine::Handle<engine::SceneObject> target;
+        double until = 0.0;
+        int times = 1;
+    };
+    static bool IsSetAside(const std::vector<SetAside>& list, const engine::SceneObject* target, double now);
+    // Sets `target` aside for `seconds` from `now`, or twice as long as the time before when it was set
+    // aside already, up to `longest`.
+    static void SetAsideFor(std::vector<SetAside>& list, const engine::Handle<engine::SceneObject>& target,
+                            double now, double seconds, double longest);
+
+    std::vector<SetAside> givenUp_;
+    std::vector<SetAside> tapped_;
+    double realTime_ = 0.0;
+    float sincePlan_ = PLAN_SECONDS;
+    double idleSince_ = -1.0;
+    // The least of what remained, and since when (game time) it has not become less.
+    int leastRemaining_ = -1;
+    double remainingSince_ = 0.0;
+    bool finished_ = false;
+    std::string finishReason_;
+};
+
+}  // namespace crownfield

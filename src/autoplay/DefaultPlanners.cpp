@@ -1,0 +1,21 @@
+#include "autoplay/DefaultPlanners.h"
+
+#include "autoplay/CoinPlanner.h"
+#include "autoplay/ConstructionPlanner.h"
+#include "autoplay/LevelUpPlanner.h"
+#include "autoplay/MiningPlanner.h"
+#include "autoplay/TileUnlockPlanner.h"
+
+namespace crownfield {
+
+std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
+    std::vector<std::unique_ptr<Planner>> planners;
+    planners.push_back(std::make_unique<LevelUpPlanner>());
+    planners.push_back(std::make_unique<CoinPlanner>());
+    planners.push_back(std::make_unique<TileUnlockPlanner>());
+    planners.push_back(std::make_unique<ConstructionPlanner>());
+    planners.push_back(std::make_unique<MiningPlanner>());
+    return planners;
+}
+
+}  // namespace crownfield

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/AutoplayStage.h"
+#include "app/GameHost.h"
+#include "autoplay/ConstructionPlanner.h"
+#include "autoplay/PlayView.h"
+#include "autoplay/TileUnlockPlanner.h"
+#include "construction/BuildController.h"
+#include "engine/platform/TempFolder.h"
+#include "idle/IdleManager.h"
+#include "idle/InterfaceManager.h"
+#include "resources/CollectibleController.h"
+#include "tiles/TileController.h"
+#include "tiles/TileUnlockInteractionTrigger.h"
+
+namespace crownfield {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+// The default level, headless in the game scene, on a data folder of the test's own, optionally played
+// by the player that plays by itself.
+class Game {
+public:
+    explicit Game(const std::filesystem::path& folder, uint64_t seed = 5) {
+        GameHostOptions options;
+        options.dataFolder = folder;
+        options.start = StartScene::Game;
+        options.seed = seed;
+        GameHost::CreateResult created = GameHost::Create(options);
+        if (!created.host)
+            throw std::runtime_error(created.message);
+        host = std::move(created.host);
+    }
+
+    AutoplayPlayer& Play() {
+        if (stage == nullptr)
+            stage = &host->AddInputStage(std::make_unique<AutoplayStage>(host->World()));
+        return stage->Player();
+    }
+    void StepSeconds(float seconds) { host->StepFrames(static_cast<int>(seconds * kFramesPerSecond)); }
+    PlayView View() const { return PlayView(host->World()); }
+    double GameTime() const { return View().GameTime(); }
+
+    std::unique_ptr<GameHost> host;
+    AutoplayStage* stage = nullptr;
+};
+
+int CoinsOnTheGround(const PlayView& view) {
+    int coins = 0;
+    for (const CollectibleController* piece : view.Objects<CollectibleController>()) {
+        const auto& data = piece->Amount().currencyData;
+        coins +=
+            !piece->Collected() && data && data->Id() == IdleFramework::InterfaceManager::MAIN_CURRENCY_ID;
+    }
+    return coins;
+}
+
+// The zones the player could pay for now and has not: unlock zones and construction sites.
+std::vector<std::string> AffordableZones(const PlayView& view) {
+    std::vector<std::string> zones;
+    for (const TileUnlockInteractionTrigger* zone : view.Objects<TileUnlockInteractionTrigger>()) {
+        if (zone->Tile() != nullptr && !zone->Tile()->Unlocked() && zone->Offered() &&
+            zone->HasEnoughTiles() && TileUnlockPlanner::Affordable(view, *zone))
+            zones.push_back(zone->Tile()->GetId());
+    }
+    for (const BuildController* site : view.Objects<BuildController>()) {
+        if (site->IsInteractable() && ConstructionPlanner::Affordable(view, *site))
+            zones.push_back(ConstructionPlanner::SiteName(*site));
+    }
+    return zones;
+}
+
+// Seconds in a row the hero was steered towards a place it was not at without getting any nearer.
+class StallWatch {
+public:
+    void Sample(const PlayView& view, const AutoplayPlayer& player, float interval) {
+        const Intent* intent = player.Current();
+        const engine::Vector3 hero = view.HeroPosition();
+        const bool walking = intent != nullptr && !intent->IsTap() &&
+                             PlayView::FlatDistance(hero, intent->destination) > intent->arrivalRadius + 0.5f;
+        if (walking && PlayView::FlatDistance(hero, last_) < 0.2f) {
+            current_ += interval;
+            longest_ = std::max(longest_, current_);
+        } else {
+            current_ = 0.0f;
+        }
+        last_ = hero;
+    }
+    float Longest() const { return longest_; }
+
+private:
+    engine::Vector3 last_{};
+    float current_ = 0.0f;
+    float longest_ = 0.0f;
+};
+
+// The level as it is today: three coins (one of them on land to buy first), unlock zones beside the open
+// middle, construction sites, a grove and a crop field on open land. The player collects every coin,
+// pays for every zone it can afford and harvests both, within the bound; on the way it never stands
+// steered against a wall, and no level waits long for its confirmation.
+TEST(Autoplay, CollectsEveryCoinAndPaysForEveryZoneItCanAffordOnTheDefaultLevel) {
+    constexpr double kBound = 120.0;
+    engine::TempFolder folder;
+    Game game(folder.Path());
+    AutoplayPlayer& player = game.Play();
+    StallWatch stalls;
+    float locked = 0.0f;
+    float longestLocked = 0.0f;
+    bool done = false;
+    while (!done && game.GameTime() < kBound) {
+        game.StepSeconds(0.5f);
+        const PlayView view = game.View();
+        stalls.Sample(view, player, 0.5f);
+        locked = view.Idle()->IsLevelLocked() ? locked + 0.5f : 0.0f;
+        longestLocked = std::max(longestLocked, locked);
+        done = CoinsOnTheGround(view) == 0 && AffordableZones(view).empty() && view.Amount("wood") > 0.0f &&
+               view.Amount("food") > 0.0f;
+    }
+    const PlayView view = game.View();
+    EXPECT_TRUE(done) << "after " << game.GameTime() << " s: " << CoinsOnTheGround(view) << " coins left, "
+                      << AffordableZones(view).size() << " affordable zones, wood " << view.Amount("wood")
+                      << ", food " << view.Amount("food");
+    EXPECT_TRUE(player.Milestones().Reached("every coin collected"));
+    EXPECT_TRUE(player.Milestones().Reached("first tile unlocked"));
+    EXPECT_TRUE(player.Milestones().Reached("level 3")) << "the level-up dialog was confirmed";
+    EXPECT_LE(longestLocked, 3.0f) << "seconds a reached level waited for its confirmation";
+    EXPECT_LE(stalls.Longest(), 2.0f) << "seconds steered without headway";
+}
+
+// A restart in the middle of a run: the record the game writes first after the load holds the same values
+// as the one written when it quit, and the run, played on, reaches the milestones a run without the
+// restart reaches, within the bound.
+TEST(Autoplay, ARestartInTheMiddleLosesNothingAndTheRunReachesItsMilestones) {
+    constexpr float kFirstSitting = 50.0f;
+    constexpr double kBound = 150.0;
+    engine::TempFolder folder;
+    std::set<std::string> reached;
+    {
+        Game first(folder.Path());
+        first.Play();
+        first.StepSeconds(kFirstSitting);
+        for (const auto& milestone : first.Play().Milestones().All())
+            reached.insert(milestone.name);
+    }
+    const std::filesystem::path record = folder / "save_data.json";
+    const std::string savedAtQuit = ReadFile(record);
+    ASSERT_NE(savedAtQuit.find("tile:b3"), std::string::npos) << "the first sitting bought land";
+
+    Game second(folder.Path(), 6);
+    second.StepSeconds(0.1f);  // the load, in the first frame
+    std::filesystem::remove(record);
+    second.StepSeconds(3.0f);  // the first auto-save after the load, with nobody playing
+    ASSERT_TRUE(std::filesystem::exists(record)) << "the game saved after the load";
+    EXPECT_EQ(ReadFile(record), savedAtQuit);
+
+    AutoplayPlayer& player = second.Play();
+    const std::set<std::string> expected = {"first tile unlocked",
+                                            "first coin collected",
+                                            "every coin collected",
+                                            "first food harvested",
+                                            "first wood harvested",
+                                            "level 2",
+                                            "level 3",
+                                            "level 4",
+                                            "level 5"};
+    while (second.GameTime() + kFirstSitting < kBound) {
+        second.StepSeconds(1.0f);
+        for (const auto& milestone : player.Milestones().All())
+            reached.insert(milestone.name);
+        if (std::includes(reached.begin(), reached.end(), expected.begin(), expected.end()))
+            break;
+    }
+    for (const std::string& milestone : expected)
+        EXPECT_TRUE(reached.count(milestone)) << milestone << " by " << kBound << " s";
+}
+
+}  // namespace
+}  // namespace crownfield

@@ -1,5 +1,6 @@
 #include "ui/DialogFrame.h"
 
+#include "ui/FitInParent.h"
 #include "ui/InterfaceParts.h"
 
 namespace crownfield {
@@ -13,6 +14,7 @@ DialogFrame DialogFrame::Build(engine::SceneObject& parent, std::string name, st
     frame.panel = &InterfaceParts::Panel(*frame.root, "Panel", {{0.5f, 0.5f}, panelSize, {}},
                                          InterfaceParts::kDialogColor)
                        .GetObject();
+    frame.panel->AddComponent<FitInParent>();
     engine::ui::Text& heading = InterfaceParts::Label(*frame.panel, "Title", std::move(title),
                                                       {{0.5f, 1}, {panelSize.x - 40, 64}, {0, -20}}, 46.0f);
     heading.SetColor(InterfaceParts::kAccentColor);

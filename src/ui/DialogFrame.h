@@ -9,7 +9,8 @@
 namespace crownfield {
 
 // What every dialog of the heads-up display is made of: a dimmed full-screen overlay (the faded,
-// touch-blocking group), a centred panel with a title, and a button at the bottom that closes it.
+// touch-blocking group), a centred panel with a title, and a button at the bottom that closes it. The
+// panel shrinks to fit a screen narrower than itself.
 struct DialogFrame {
     engine::SceneObject* root = nullptr;
     engine::ui::CanvasGroup* overlay = nullptr;

@@ -11,6 +11,7 @@
 #include "idle/UICurrencyController.h"
 #include "ui/HeadsUpDialogs.h"
 #include "ui/InterfaceParts.h"
+#include "ui/OrientedPlacement.h"
 #include "ui/VerticalBox.h"
 
 namespace crownfield {
@@ -89,10 +90,21 @@ void BuildOtherCurrencyElements(engine::SceneObject& column, IdleFramework::Inte
     }
 }
 
+// The level display and the level-up button that stands in its place: top centre on a landscape
+// screen; on a portrait one, too narrow for the title, the level and the settings button in a row, at
+// the right beside the money.
+constexpr Box kLevelLandscape{{0.5f, 1}, {300, 64}, {0, -16}};
+constexpr Box kLevelPortrait{{1, 1}, {300, 64}, {-16, -92}};
+
+void PlaceByOrientation(engine::SceneObject& element) {
+    element.AddComponent<OrientedPlacement>().SetBoxes(kLevelLandscape, kLevelPortrait);
+}
+
 void BuildLevelDisplay(engine::SceneObject& hud, IdleFramework::InterfaceManager& manager) {
-    const Box box{{0.5f, 1}, {300, 64}, {0, -16}};
+    const Box& box = kLevelLandscape;
     engine::ui::Image& level = InterfaceParts::Panel(hud, "Level", box, InterfaceParts::kPanelColor);
     engine::SceneObject& info = level.GetObject();
+    PlaceByOrientation(info);
     engine::ui::Image& badge =
         InterfaceParts::Panel(info, "Badge", {{0, 0.5f}, {56, 56}, {4, 0}}, InterfaceParts::kAccentColor);
     engine::ui::Text& number =
@@ -112,8 +124,10 @@ void BuildLevelDisplay(engine::SceneObject& hud, IdleFramework::InterfaceManager
     manager.SetLevelText(&number);
     manager.SetLevelProgress(&fill);
     manager.SetLevelProgressText(&xp);
-    manager.SetLevelUpButton(&InterfaceParts::CaptionButton(hud, "Level Up Button", "Level up!", box,
-                                                            InterfaceParts::kAccentColor));
+    engine::ui::Button& levelUp =
+        InterfaceParts::CaptionButton(hud, "Level Up Button", "Level up!", box, InterfaceParts::kAccentColor);
+    PlaceByOrientation(levelUp.GetObject());
+    manager.SetLevelUpButton(&levelUp);
 }
 
 void BuildSettingsButton(engine::SceneObject& hud, IdleFramework::InterfaceManager& manager) {

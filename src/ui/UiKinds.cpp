@@ -6,11 +6,13 @@
 #include "ui/LabelBuilder.h"
 #include "ui/LevelUpDialogBuilder.h"
 #include "ui/PanelBuilder.h"
+#include "ui/SafeAreaBuilder.h"
 
 namespace crownfield::ui {
 
 void RegisterKinds(KindRegistry& kinds) {
     kinds.Register<CanvasBuilder>("canvas");
+    kinds.Register<SafeAreaBuilder>("safeArea");
     kinds.Register<PanelBuilder>("panel");
     kinds.Register<LabelBuilder>("label");
     kinds.Register<HeadsUpBuilder>("headsUp");

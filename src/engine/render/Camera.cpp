@@ -44,11 +44,13 @@ Matrix4x4 Camera::GetViewMatrix() const {
 }
 
 Matrix4x4 Camera::GetProjectionMatrix() const {
-    return Matrix4x4::Perspective(fieldOfView_, GetAspect(), nearClip_, farClip_);
+    const float verticalFov = std::atan(TanHalfVerticalFov(GetAspect())) * 360.0f / std::numbers::pi_v<float>;
+    return Matrix4x4::Perspective(verticalFov, GetAspect(), nearClip_, farClip_);
 }
 
-float Camera::TanHalfFov() const {
-    return std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360.0f);
+float Camera::TanHalfVerticalFov(float aspect) const {
+    const float tanHalf = std::tan(fieldOfView_ * std::numbers::pi_v<float> / 360.0f);
+    return aspect > 0.0f && aspect < 1.0f ? tanHalf / aspect : tanHalf;
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
@@ -59,21 +61,23 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world, Vector2 screenSize) con
     Vector3 local = GetViewRotation().Inverse() * (world - GetViewPosition());
     float depth = std::fabs(local.z) > 1e-6f ? local.z : 1e-6f;
     float aspect = screenSize.y > 0.0f ? screenSize.x / screenSize.y : 1.0f;
-    float ndcX = local.x / (depth * TanHalfFov() * aspect);
-    float ndcY = local.y / (depth * TanHalfFov());
+    float tanHalf = TanHalfVerticalFov(aspect);
+    float ndcX = local.x / (depth * tanHalf * aspect);
+    float ndcY = local.y / (depth * tanHalf);
     return {(ndcX + 1.0f) * 0.5f * screenSize.x, (ndcY + 1.0f) * 0.5f * screenSize.y, local.z};
 }
 
-float Camera::PixelsPerWorldUnit(float depth, float screenHeight) const {
-    if (depth <= 0.0f)
+float Camera::PixelsPerWorldUnit(float depth, Vector2 screenSize) const {
+    if (depth <= 0.0f || screenSize.y <= 0.0f)
         return 0.0f;
-    return screenHeight / (2.0f * depth * TanHalfFov());
+    return screenSize.y / (2.0f * depth * TanHalfVerticalFov(screenSize.x / screenSize.y));
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
     float ndcX = screen.x / pixelWidth_ * 2.0f - 1.0f;
     float ndcY = screen.y / pixelHeight_ * 2.0f - 1.0f;
-    Vector3 local{ndcX * screen.z * TanHalfFov() * GetAspect(), ndcY * screen.z * TanHalfFov(), screen.z};
+    float tanHalf = TanHalfVerticalFov(GetAspect());
+    Vector3 local{ndcX * screen.z * tanHalf * GetAspect(), ndcY * screen.z * tanHalf, screen.z};
     return GetViewPosition() + GetViewRotation() * local;
 }
 

@@ -25,7 +25,10 @@ public:
     // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when there is none.
     static Camera* Main(const World& world);
 
-    float GetFieldOfView() const { return fieldOfView_; }  // vertical, degrees
+    // Degrees across the shorter side of the picture: vertical on a landscape screen, horizontal on a
+    // portrait one, so turning a phone upright keeps what the camera frames across its narrow side
+    // instead of squeezing the sides out of view.
+    float GetFieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
     float GetNearClip() const { return nearClip_; }
     void SetNearClip(float distance) { nearClip_ = distance; }
@@ -55,8 +58,9 @@ public:
     // The same for a picture of `screenSize` pixels: the interface projects with its own screen size,
     // which the renderer hands the camera only when it draws, after the interface.
     Vector3 WorldToScreenPoint(const Vector3& world, Vector2 screenSize) const;
-    // Screen pixels one world unit spans on a plane facing the camera `depth` in front of it.
-    float PixelsPerWorldUnit(float depth, float screenHeight) const;
+    // Screen pixels one world unit spans on a plane facing the camera `depth` in front of it, on a
+    // screen of `screenSize` pixels.
+    float PixelsPerWorldUnit(float depth, Vector2 screenSize) const;
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     // From the near plane through the screen point.
     Ray ScreenPointToRay(Vector2 screen) const;
@@ -68,7 +72,8 @@ protected:
     void OnDisable() override;
 
 private:
-    float TanHalfFov() const;
+    // Of the vertical field of view on a picture of `aspect` (width / height).
+    float TanHalfVerticalFov(float aspect) const;
 
     float fieldOfView_ = 50.0f;
     float nearClip_ = 0.3f;

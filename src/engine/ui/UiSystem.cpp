@@ -30,6 +30,12 @@ void UiSystem::SetScreenSize(float width, float height) {
     Screen::In(world_).SetSize({width, height});
 }
 
+void UiSystem::SetSafeArea(const ScreenInsets& insets) {
+    auto positive = [](float inset) { return inset > 0.0f ? inset : 0.0f; };
+    Screen::In(world_).SetSafeArea(
+        {positive(insets.left), positive(insets.right), positive(insets.top), positive(insets.bottom)});
+}
+
 Vector2 UiSystem::GetScreenSize() const {
     return Screen::SizeIn(world_);
 }

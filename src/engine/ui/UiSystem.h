@@ -6,6 +6,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 namespace engine {
 class Input;
@@ -30,6 +31,8 @@ public:
     // The window's size in pixels; root canvases cover it.
     void SetScreenSize(float width, float height);
     Vector2 GetScreenSize() const;
+    // The screen's edges a notch or rounded corners cover, in pixels; negative insets count as 0.
+    void SetSafeArea(const ScreenInsets& insets);
 
     EventSystem& Events() { return events_; }
     const EventSystem& Events() const { return events_; }

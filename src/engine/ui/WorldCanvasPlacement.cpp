@@ -13,7 +13,7 @@ WorldCanvasPlacement WorldCanvasPlacement::Project(const render::Camera* camera,
     placement.depth = screen.z;
     placement.anchor = {screen.x, screen.y};
     placement.pixelsPerCanvasUnit =
-        camera->PixelsPerWorldUnit(screen.z, screenSize.y) * worldUnitsPerCanvasUnit;
+        camera->PixelsPerWorldUnit(screen.z, screenSize) * worldUnitsPerCanvasUnit;
     placement.visible = screen.z > camera->GetNearClip() && screen.z <= camera->GetFarClip() &&
                         placement.pixelsPerCanvasUnit > 0.0f;
     return placement;

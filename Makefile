@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test bench deps build-release build-test build-bench tsan format clean
+.PHONY: run test bench deps build-release build-test build-bench tsan format clean web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -19,7 +19,8 @@ build-test: deps
 	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
-test: build-test
+# The browser test and the number probe in the tests need the web build, so make test makes it first.
+test: build-test web
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 # The save and task-queue tests under ThreadSanitizer.
@@ -42,3 +43,22 @@ format:
 
 clean:
 	rm -rf build
+
+# The game for the browser, in build/web/: our page, crownfield.js, crownfield.wasm and crownfield.data
+# (the content). The libraries are built for the browser once per machine into build/web-deps/.
+WEB_OPT ?= -O2
+HOST ?= 127.0.0.1
+PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+web: deps
+	@bash scripts/web-deps
+	@emcmake cmake -S . -B build/web-build -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=$(WEB_OPT) -DNDEBUG" \
+	  -DCROWNFIELD_TESTS=OFF >/dev/null
+	@cmake --build build/web-build -j $(JOBS)
+
+# Serves build/web/ with Python's small web server; HOST=0.0.0.0 opens it to a phone on the same network.
+serve-web: web
+	@echo "Crownfield in the browser: http://$(HOST):$(PORT)/ (Ctrl-C stops the server)"
+	@if [ "$(HOST)" = "0.0.0.0" ]; then for ip in $$(hostname -I); do echo "  on a phone in the same network: http://$$ip:$(PORT)/"; done; fi
+	@/usr/bin/python3 -m http.server $(PORT) --bind $(HOST) --directory build/web

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/platform/NumberText.h"
+
 namespace crownfield {
 
 namespace {
@@ -14,7 +16,7 @@ constexpr int kMaximumFrames = 1000000;
 bool ParseSeconds(const std::string& text, double& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, out);
+    auto [ptr, ec] = engine::ReadNumber(begin, end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0.0;
 }
 

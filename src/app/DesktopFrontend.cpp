@@ -18,22 +18,43 @@ DesktopFrontend::DesktopFrontend(engine::Engine& engine, GlWindow& window, GameV
     : engine_(engine), window_(window), view_(view), input_(input), translator_(input) {}
 
 void DesktopFrontend::Run() {
+    Begin();
+    while (true) {
+        const uint64_t frameStart = SDL_GetPerformanceCounter();
+        if (!RunOnce())
+            break;
+        if (focused_)
+            PaceFrame(frameStart);
+        else
+            WaitWhilePaused();
+    }
+    End();
+}
+
+void DesktopFrontend::Begin() {
     engine::Log::Info("Window open: " + window_.Describe() + (window_.HasVsync() ? ", vsync" : ", no vsync"));
     UpdateGeometry();
     lastFrame_ = SDL_GetPerformanceCounter();
-    while (running_) {
-        const uint64_t frameStart = SDL_GetPerformanceCounter();
-        PumpEvents();
-        if (!running_)
-            break;
-        if (!focused_) {
-            WaitWhilePaused();
-            continue;
-        }
-        StepFrame();
-        DrawFrame();
-        PaceFrame(frameStart);
+}
+
+bool DesktopFrontend::RunOnce() {
+    PumpEvents();
+    if (!running_)
+        return false;
+    if (!focused_) {
+        resumed_ = true;
+        return true;
     }
+    if (resumed_) {
+        resumed_ = false;
+        lastFrame_ = SDL_GetPerformanceCounter();
+    }
+    StepFrame();
+    DrawFrame();
+    return true;
+}
+
+void DesktopFrontend::End() {
     engine_.Shutdown();
 }
 
@@ -77,14 +98,8 @@ void DesktopFrontend::WaitWhilePaused() {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kPausedWaitMilliseconds))
         Handle(event);
-    PumpEvents();
-    if (!running_)
-        return;
-    if (focused_) {
-        lastFrame_ = SDL_GetPerformanceCounter();  // the pause is not game time
-    } else {
+    if (running_ && !focused_)
         DrawFrame();  // keep a resized or uncovered window showing the paused game
-    }
 }
 
 void DesktopFrontend::Handle(const SDL_Event& event) {
@@ -105,12 +120,17 @@ void DesktopFrontend::HandleWindowEvent(const SDL_WindowEvent& event) {
             running_ = false;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
             SetFocused(false);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
             SetFocused(true);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
             UpdateGeometry();
             break;
         default:

@@ -17,9 +17,9 @@ struct SDL_WindowEvent;
 namespace crownfield {
 
 // The game in a window: one frame per display refresh, each stepped with the real time it took (the
-// engine runs the fixed physics steps inside), then drawn and presented. Losing the window's focus
-// pauses the game (no frames are stepped, components hear of it, held input is let go); closing the
-// window tells the game it is quitting.
+// engine runs the fixed physics steps inside), then drawn and presented. Losing the window's focus or
+// hiding the window pauses the game (no frames are stepped, components hear of it and the game saves,
+// held input is let go); closing the window tells the game it is quitting.
 class DesktopFrontend {
 public:
     DesktopFrontend(engine::Engine& engine, GlWindow& window, GameView& view, engine::InputCollector& input);
@@ -36,13 +36,25 @@ public:
     // they really took, as long as it gives any; then with real time again.
     void SetFrameTimes(FrameTimes frameTimes) { frameTimes_ = std::move(frameTimes); }
 
+    // The loop in parts, for a platform that runs the loop itself (the browser's animation frames):
+    // Begin once, RunOnce for each frame until it returns false, then End.
+    void Begin();
+    // The events, then one frame stepped and drawn unless the game is paused; false once the player
+    // has quit.
+    bool RunOnce();
+    // Tells the game it quits.
+    void End();
+    // Pauses as losing the focus does (the game saves); the next focus or show event resumes.
+    void Pause() { SetFocused(false); }
+    // One event, as the loop would handle it.
+    void Handle(const SDL_Event& event);
+
 private:
     void StepFrame();
     void DrawFrame();
     void PaceFrame(uint64_t frameStart) const;
     void PumpEvents();
     void WaitWhilePaused();
-    void Handle(const SDL_Event& event);
     void HandleWindowEvent(const SDL_WindowEvent& event);
     void SetFocused(bool focused);
     void UpdateGeometry();
@@ -57,6 +69,7 @@ private:
     uint64_t lastFrame_ = 0;
     bool running_ = true;
     bool focused_ = true;
+    bool resumed_ = false;  // the first frame after a pause: the pause is not game time
 };
 
 }  // namespace crownfield

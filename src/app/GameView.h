@@ -16,7 +16,7 @@ namespace crownfield {
 // camera sees it, then the interface on top. Make, use and destroy it with the context current.
 class GameView {
 public:
-    explicit GameView(engine::ui::UiSystem& ui) : ui_(ui) {}
+    explicit GameView(engine::ui::UiSystem& ui) : ui_(ui), renderer_(kShaderDialect) {}
 
     // Compiles the renderer's shaders; false with the reason when the context cannot run them.
     bool Initialize(std::string& error);
@@ -27,6 +27,14 @@ public:
     std::vector<uint8_t> ReadPixels(PixelSize drawable) const;
 
 private:
+    // The shaders' language of the context GlWindow makes: GLSL 3.30 on the desktop, GLSL ES 3.00 in
+    // the browser.
+#ifdef __EMSCRIPTEN__
+    static constexpr auto kShaderDialect = engine::render::GlRenderer::ShaderDialect::Es300;
+#else
+    static constexpr auto kShaderDialect = engine::render::GlRenderer::ShaderDialect::Desktop330;
+#endif
+
     engine::ui::UiSystem& ui_;
     engine::render::GlRenderer renderer_;
     engine::render::OverlayDrawList overlay_;

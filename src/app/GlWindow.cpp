@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __EMSCRIPTEN__
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#endif
 
 namespace crownfield {
 
@@ -43,11 +47,18 @@ bool StartVideo(WindowMode mode, std::string& message) {
     return true;
 }
 
-void RequestCoreContext() {
+// OpenGL 3.3 core on the desktop; in the browser OpenGL ES 3.0, which SDL serves as WebGL 2.
+void RequestContext() {
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -67,11 +78,16 @@ SDL_Window* OpenSdlWindow(const WindowRequest& request) {
 // Adaptive vsync where the driver has it (a late frame tears instead of waiting a whole refresh),
 // plain vsync otherwise. The offscreen picture has no display to wait for.
 bool ChooseSwapInterval(WindowMode mode) {
+#ifdef __EMSCRIPTEN__
+    (void)mode;
+    return true;  // the page draws on the browser's animation frames, which follow the display
+#else
     if (mode == WindowMode::Offscreen) {
         SDL_GL_SetSwapInterval(0);
         return false;
     }
     return SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+#endif
 }
 
 }  // namespace
@@ -82,7 +98,7 @@ GlWindow::OpenResult GlWindow::Open(const WindowRequest& request) {
         result.failure = Failure::NoDisplay;
         return result;
     }
-    RequestCoreContext();
+    RequestContext();
     SDL_Window* window = OpenSdlWindow(request);
     if (window == nullptr) {
         result.failure = Failure::NoWindow;
@@ -93,7 +109,7 @@ GlWindow::OpenResult GlWindow::Open(const WindowRequest& request) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
         result.failure = Failure::NoContext;
-        result.message = SdlError("cannot create an OpenGL 3.3 core context");
+        result.message = SdlError("cannot create an OpenGL context (3.3 core, or WebGL 2 in a browser)");
         SDL_DestroyWindow(window);
         SDL_Quit();
         return result;

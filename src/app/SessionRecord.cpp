@@ -1,11 +1,11 @@
 #include "app/SessionRecord.h"
 
-#include <bit>
 #include <iterator>
 #include <string_view>
 #include <utility>
 
 #include "engine/input/InputSnapshotCodec.h"
+#include "engine/math/BitCast.h"
 
 namespace crownfield {
 
@@ -19,7 +19,7 @@ using Format = SessionRecordFormat;
 using Kind = SessionRecordProblem::Kind;
 
 bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return engine::BitCast<uint32_t>(a) == engine::BitCast<uint32_t>(b);
 }
 
 bool SameBits(engine::Vector2 a, engine::Vector2 b) {

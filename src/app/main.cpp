@@ -10,6 +10,9 @@
 #include "app/HeadlessRunner.h"
 #include "app/ScreenshotRunner.h"
 #include "app/SessionSetup.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebFrontend.h"
+#endif
 #include "game/LoadingManager.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
@@ -71,6 +74,7 @@ int ExplainFailure(const crownfield::GameHost::CreateResult& created, crownfield
     return 1;
 }
 
+#ifndef __EMSCRIPTEN__
 int RunHeadless(crownfield::GameHost& host, const crownfield::LaunchOptions& options,
                 const crownfield::SessionSetup& session) {
     crownfield::HeadlessSummary summary =
@@ -148,6 +152,24 @@ crownfield::Presentation PresentationFor(const crownfield::LaunchOptions& option
     return options.headless ? crownfield::Presentation::Headless : crownfield::Presentation::Window;
 }
 
+#else
+// The page's game: in a window (the page's canvas), with the data folder the page mounted from the
+// browser's storage (--data-dir). The log goes to the browser's console only: a log file in the data
+// folder would be written back to the storage on every line.
+int RunInBrowser(const crownfield::LaunchOptions& options) {
+    crownfield::GameHostOptions host = HostOptions(options, crownfield::Presentation::Window);
+    host.logFileName.clear();
+    crownfield::GameHost::CreateResult created = crownfield::GameHost::Create(host);
+    if (!created.host)
+        return ExplainFailure(created, crownfield::Presentation::Window);
+    OpenDialogAfterLoading(*created.host, options.openDialog);
+    // Lives as long as the page: main returns and the browser runs the frames.
+    auto* page = new crownfield::WebFrontend(std::move(created.host));
+    page->Start();
+    return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -161,5 +183,9 @@ int main(int argc, char** argv) {
         std::fputs(crownfield::UsageText().c_str(), stdout);
         return 0;
     }
+#ifdef __EMSCRIPTEN__
+    return RunInBrowser(*parsed.options);
+#else
     return Run(*parsed.options, PresentationFor(*parsed.options));
+#endif
 }

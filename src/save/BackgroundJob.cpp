@@ -7,8 +7,15 @@
 
 namespace crownfield {
 
-BackgroundJob::BackgroundJob(std::function<void()> work)
-    : thread_([this, work = std::move(work)] { Run(work); }) {}
+// A browser page built without threads runs the work at once, on its one thread; what the work hands
+// back still goes through the main-thread task queue, as from a thread.
+BackgroundJob::BackgroundJob(std::function<void()> work) {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    Run(work);
+#else
+    thread_ = std::thread([this, work = std::move(work)] { Run(work); });
+#endif
+}
 
 BackgroundJob::~BackgroundJob() {
     Join();

@@ -7,7 +7,8 @@
 
 namespace crownfield {
 
-// One piece of work on a thread of its own. Whoever holds the job can wait for it, and the last holder's
+// One piece of work on a thread of its own (where there are no threads, as in a browser page built
+// without them, it runs inside the constructor). Whoever holds the job can wait for it, and the last holder's
 // destruction waits too, so the work never outlives what it reads. An exception thrown by the work is
 // logged and ends it.
 class BackgroundJob {

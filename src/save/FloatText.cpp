@@ -6,6 +6,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/platform/NumberText.h"
+
 namespace crownfield {
 namespace {
 
@@ -84,10 +86,10 @@ void AppendPlainForm(std::string& out, const DecimalDigits& number) {
 template <class Number>
 void AppendNumberText(std::string& out, Number value, int plainDigits) {
     char scientific[64];
-    auto [end, error] =
-        std::to_chars(scientific, scientific + sizeof(scientific), value, std::chars_format::scientific);
+    auto [end, error] = engine::WriteScientific(scientific, scientific + sizeof(scientific), value);
     char digitBuffer[64];
-    const DecimalDigits number = SplitScientific(std::string_view(scientific, end), digitBuffer);
+    const DecimalDigits number =
+        SplitScientific(std::string_view(scientific, static_cast<size_t>(end - scientific)), digitBuffer);
     if (number.negative)
         out += '-';
     const int largestPlainScale = std::max(static_cast<int>(number.digits.size()), plainDigits);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/platform/NumberText.h"
 #include "save/FloatText.h"
 
 namespace crownfield {
@@ -28,13 +30,23 @@ std::string_view WithoutPlusSign(std::string_view text) {
     return text;
 }
 
+// Whole numbers through the standard library; floating-point ones through the game's own reader,
+// which reads the same on every build.
+template <class Number>
+std::from_chars_result FromChars(const char* first, const char* last, Number& number) {
+    if constexpr (std::is_floating_point_v<Number>)
+        return engine::ReadNumber(first, last, number);
+    else
+        return std::from_chars(first, last, number);
+}
+
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
     text = WithoutPlusSign(TrimSpaces(text));
     if (text.empty())
         return std::nullopt;
     Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/platform/NumberText.h"
+
 namespace engine::animation {
 
 namespace {
@@ -53,7 +55,7 @@ std::optional<Comparison> TakeComparison(std::string_view& text) {
 
 std::optional<float> TakeNumber(std::string_view& text) {
     float value = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, error] = ReadNumber(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || !std::isfinite(value))
         return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(end - text.data()));

@@ -1,6 +1,6 @@
 #include "engine/input/InputSnapshotCodec.h"
 
-#include <bit>
+#include "engine/math/BitCast.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ enum PointerFlag : uint8_t {
 constexpr uint8_t kLastPhase = static_cast<uint8_t>(TouchPhase::Canceled);
 
 bool SameBits(float a, float b) {
-    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+    return engine::BitCast<uint32_t>(a) == engine::BitCast<uint32_t>(b);
 }
 
 bool SameBits(Vector2 a, Vector2 b) {

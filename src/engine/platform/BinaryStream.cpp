@@ -1,12 +1,13 @@
 #include "engine/platform/BinaryStream.h"
 
-#include <bit>
 #include <utility>
+
+#include "engine/math/BitCast.h"
 
 namespace engine {
 
 void BinaryWriter::F32(float value) {
-    U32(std::bit_cast<uint32_t>(value));
+    U32(BitCast<uint32_t>(value));
 }
 
 void BinaryWriter::String(std::string_view text) {
@@ -26,7 +27,7 @@ void BinaryWriter::Little(uint64_t value, int byteCount) {
 }
 
 float BinaryReader::F32() {
-    return std::bit_cast<float>(U32());
+    return BitCast<float>(U32());
 }
 
 std::string BinaryReader::String() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/NumberText.h"
 
 namespace engine {
 
@@ -50,7 +51,7 @@ void AppendJsonNumber(std::string& out, std::optional<float> value) {
         return;
     }
     char digits[32];
-    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, *value);
+    const std::to_chars_result written = WriteShortest(digits, digits + sizeof digits, *value);
     out.append(digits, written.ptr);
 }
 

@@ -18,13 +18,13 @@ Routine::~Routine() {
 
 namespace detail {
 
-bool NestedRoutineAwaiter::await_suspend(std::coroutine_handle<RoutinePromise> awaitingFrame) {
+bool NestedRoutineAwaiter::await_suspend(co::coroutine_handle<RoutinePromise> awaitingFrame) {
     // Stopped while running: sleep here and let the scheduler free the frames.
     if (task_.StopRequested())
         return true;
     // Run as a plain call that returns when the nested routine sleeps or ends, never by handing control
     // from frame to frame: without guaranteed tail calls that would deepen the stack with every await.
-    const std::coroutine_handle<RoutinePromise> nested = nested_.frame_;
+    co::coroutine_handle<RoutinePromise> nested = nested_.frame_;
     nested.promise().BindTo(task_, awaitingFrame);
     nested.resume();
     return !nested.done();

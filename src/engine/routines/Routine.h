@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <type_traits>
 #include <utility>
 
 #include "engine/routines/ConditionWaits.h"
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/RoutineHandle.h"
 #include "engine/routines/RoutineTask.h"
 #include "engine/routines/RoutineWait.h"
@@ -27,9 +27,9 @@ class NestedRoutineAwaiter;
 class RoutinePromise {
 public:
     Routine get_return_object() noexcept;
-    std::suspend_always initial_suspend() const noexcept { return {}; }
+    co::suspend_always initial_suspend() const noexcept { return {}; }
     // A finished routine stays suspended: whoever resumed it hands control on (see RoutineTask).
-    std::suspend_always final_suspend() const noexcept { return {}; }
+    co::suspend_always final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception() noexcept { error_ = std::current_exception(); }
 
@@ -45,16 +45,16 @@ public:
     }
     detail::NestedRoutineAwaiter await_transform(Routine nested);
 
-    void BindTo(detail::RoutineTask& task, std::coroutine_handle<RoutinePromise> awaitingFrame = nullptr) {
+    void BindTo(detail::RoutineTask& task, co::coroutine_handle<RoutinePromise> awaitingFrame = nullptr) {
         task_ = &task;
         awaitingFrame_ = awaitingFrame;
     }
-    std::coroutine_handle<RoutinePromise> AwaitingFrame() const { return awaitingFrame_; }
+    co::coroutine_handle<RoutinePromise> AwaitingFrame() const { return awaitingFrame_; }
     std::exception_ptr TakeError() { return std::exchange(error_, nullptr); }
 
 private:
     detail::RoutineTask* task_ = nullptr;
-    std::coroutine_handle<RoutinePromise> awaitingFrame_;
+    co::coroutine_handle<RoutinePromise> awaitingFrame_;
     std::exception_ptr error_;
 };
 
@@ -73,10 +73,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(frame_); }
 
 private:
-    explicit Routine(std::coroutine_handle<RoutinePromise> frame) : frame_(frame) {}
-    std::coroutine_handle<RoutinePromise> Release() { return std::exchange(frame_, nullptr); }
+    explicit Routine(co::coroutine_handle<RoutinePromise> frame) : frame_(frame) {}
+    co::coroutine_handle<RoutinePromise> Release() { return std::exchange(frame_, nullptr); }
 
-    std::coroutine_handle<RoutinePromise> frame_;
+    co::coroutine_handle<RoutinePromise> frame_;
 
     friend class RoutinePromise;
     friend class RoutineScheduler;
@@ -94,7 +94,7 @@ public:
     NestedRoutineAwaiter& operator=(const NestedRoutineAwaiter&) = delete;
 
     bool await_ready() const { return !task_.StopRequested() && !nested_; }
-    bool await_suspend(std::coroutine_handle<RoutinePromise> awaitingFrame);
+    bool await_suspend(co::coroutine_handle<RoutinePromise> awaitingFrame);
     void await_resume();
 
 private:
@@ -105,7 +105,7 @@ private:
 }  // namespace detail
 
 inline Routine RoutinePromise::get_return_object() noexcept {
-    return Routine(std::coroutine_handle<RoutinePromise>::from_promise(*this));
+    return Routine(co::coroutine_handle<RoutinePromise>::from_promise(*this));
 }
 
 inline detail::NestedRoutineAwaiter RoutinePromise::await_transform(Routine nested) {

@@ -6,12 +6,12 @@
 
 namespace engine::detail {
 
-RoutineTask::RoutineTask(Lifetime owner, std::coroutine_handle<RoutinePromise> root)
+RoutineTask::RoutineTask(Lifetime owner, co::coroutine_handle<RoutinePromise> root)
     : owner_(std::move(owner)), root_(root), sleepingFrame_(root) {
     root_.promise().BindTo(*this);
 }
 
-void RoutineTask::Suspend(std::coroutine_handle<RoutinePromise> frame, PendingWait& wait) {
+void RoutineTask::Suspend(co::coroutine_handle<RoutinePromise> frame, PendingWait& wait) {
     sleepingFrame_ = frame;
     wait_ = &wait;
 }
@@ -19,7 +19,7 @@ void RoutineTask::Suspend(std::coroutine_handle<RoutinePromise> frame, PendingWa
 std::exception_ptr RoutineTask::RunUntilSuspended() {
     wait_ = nullptr;
     executing_ = true;
-    std::coroutine_handle<RoutinePromise> frame = sleepingFrame_;
+    co::coroutine_handle<RoutinePromise> frame = sleepingFrame_;
     frame.resume();
     // A nested routine that ended hands control back to the routine awaiting it from here, so that the
     // stack stays flat however many awaits follow one another.
@@ -43,7 +43,7 @@ void RoutineTask::RequestStop() {
 
 void RoutineTask::DestroyFrames() {
     // Cleared first: destructors of the routine's locals may stop or start routines, this one included.
-    const std::coroutine_handle<RoutinePromise> root = std::exchange(root_, nullptr);
+    co::coroutine_handle<RoutinePromise> root = std::exchange(root_, nullptr);
     sleepingFrame_ = nullptr;
     wait_ = nullptr;
     if (root)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <optional>
 
 #include "engine/core/Lifetime.h"
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/PendingWait.h"
 
 namespace engine {
@@ -25,7 +25,7 @@ struct PassStamp {
 // owned by the one awaiting it), the innermost frame that sleeps, and the wait it sleeps on.
 class RoutineTask {
 public:
-    RoutineTask(Lifetime owner, std::coroutine_handle<RoutinePromise> root);
+    RoutineTask(Lifetime owner, co::coroutine_handle<RoutinePromise> root);
     ~RoutineTask() { DestroyFrames(); }
     RoutineTask(const RoutineTask&) = delete;
     RoutineTask& operator=(const RoutineTask&) = delete;
@@ -37,7 +37,7 @@ public:
     bool StopRequested() const { return stopRequested_; }
 
     // Called by the awaiter the innermost frame suspends on.
-    void Suspend(std::coroutine_handle<RoutinePromise> frame, PendingWait& wait);
+    void Suspend(co::coroutine_handle<RoutinePromise> frame, PendingWait& wait);
 
     // Runs the routine until it sleeps or ends; returns the exception that ended it, if any.
     std::exception_ptr RunUntilSuspended();
@@ -58,8 +58,8 @@ public:
 
 private:
     Lifetime owner_;
-    std::coroutine_handle<RoutinePromise> root_;
-    std::coroutine_handle<RoutinePromise> sleepingFrame_;
+    co::coroutine_handle<RoutinePromise> root_;
+    co::coroutine_handle<RoutinePromise> sleepingFrame_;
     PendingWait* wait_ = nullptr;
     int64_t firstPollPass_ = 0;
     std::optional<int64_t> beganInClockFrame_;

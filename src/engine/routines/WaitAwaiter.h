@@ -1,8 +1,8 @@
 #pragma once
 
-#include <coroutine>
 #include <utility>
 
+#include "engine/routines/Coroutine.h"
 #include "engine/routines/PendingWait.h"
 #include "engine/routines/RoutineTask.h"
 #include "engine/routines/RoutineWait.h"
@@ -20,7 +20,7 @@ public:
 
     // A routine that was stopped while it ran goes no further than its next co_await.
     bool await_ready() { return !task_.StopRequested() && wait_.Ready(); }
-    void await_suspend(std::coroutine_handle<RoutinePromise> frame) { task_.Suspend(frame, *this); }
+    void await_suspend(co::coroutine_handle<RoutinePromise> frame) { task_.Suspend(frame, *this); }
     void await_resume() { RethrowIfFailed(); }
 
     bool Update(const FrameTimes& frame) override { return wait_.Update(frame); }

@@ -1,0 +1,27 @@
+# Runs the native probe and the browser build's probe (under node) and fails, unless they print the same
+# bytes.
+#   cmake -DNATIVE=<program> -DWEB=<probe.js> -DNODE=<node> -DOUT=<folder> -P SameOutput.cmake
+if(NOT EXISTS "${WEB}")
+  message(FATAL_ERROR "no web build of the probe at ${WEB}: run make web (make test does)")
+endif()
+if(NOT NODE)
+  message(FATAL_ERROR "node is missing: it runs the browser build's probe")
+endif()
+file(MAKE_DIRECTORY "${OUT}")
+execute_process(COMMAND "${NATIVE}" OUTPUT_FILE "${OUT}/native.txt" RESULT_VARIABLE native_code)
+execute_process(COMMAND "${NODE}" "${WEB}" OUTPUT_FILE "${OUT}/web.txt" RESULT_VARIABLE web_code)
+if(NOT native_code EQUAL 0 OR NOT web_code EQUAL 0)
+  message(FATAL_ERROR "the probes failed: native ${native_code}, web ${web_code}")
+endif()
+file(SIZE "${OUT}/native.txt" native_size)
+if(native_size EQUAL 0)
+  message(FATAL_ERROR "the native probe printed nothing")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}/native.txt" "${OUT}/web.txt"
+  RESULT_VARIABLE differ)
+if(NOT differ EQUAL 0)
+  message(FATAL_ERROR "the desktop and the web write or read numbers differently: diff ${OUT}/native.txt ${OUT}/web.txt")
+endif()
+file(STRINGS "${OUT}/native.txt" lines)
+list(LENGTH lines count)
+message(STATUS "${count} numbers written and read back the same on the desktop and the web")

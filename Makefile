@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test bench deps build-release build-test build-bench tsan format clean web serve-web
+.PHONY: run test bench deps build-release build-test build-bench tsan pacing format clean web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -37,6 +37,11 @@ build-bench: deps
 # BENCH_CPU=<core> pins them to one core; BENCH_REPETITIONS and BENCH_FILTER as in scripts/run-benchmarks.
 bench: build-bench
 	@bash scripts/run-benchmarks build/bench
+
+# The game plays the default level by itself (seed 1) and draws how it paces: docs/pacing.png, with the
+# milestone table in build/release/pacing/milestones.md.
+pacing: build-release
+	@bash scripts/pacing build/release docs/pacing.png
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

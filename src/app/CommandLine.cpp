@@ -57,8 +57,9 @@ std::string CheckSessionCombinations(const LaunchOptions& options) {
         return "--replay and --seconds exclude each other (a replay lasts as long as its record)";
     if (options.replayAnyway && !replay)
         return "--replay-anyway only goes with --replay";
-    if (screenshot && (replay || options.autoplay || !options.recordFile.empty()))
-        return "--screenshot goes with none of --autoplay, --record and --replay";
+    if (screenshot &&
+        (replay || options.autoplay || !options.recordFile.empty() || !options.reportFile.empty()))
+        return "--screenshot goes with none of --autoplay, --record, --replay and --report";
     return {};
 }
 
@@ -105,6 +106,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (flag == "--replay-anyway") {
             options.replayAnyway = true;
+        } else if (flag == "--report") {
+            if (!value(options.reportFile) || options.reportFile.empty()) {
+                return {std::nullopt, "--report needs a file name for the JSON report"};
+            }
 
         } else if (flag == "--seed") {
             uint64_t seed = 0;
@@ -173,6 +178,8 @@ std::string UsageText() {
            "                      set to the recorded start first)\n"
            "  --replay-anyway     replay a record made by another build of the game or on a changed\n"
            "                      level (it may drift), or the whole frames of a record cut short\n"
+           "  --report FILE       write the run's pacing as JSON: a timeline every 10 s of game time\n"
+           "                      (currencies, level, XP, tiles, buildings) and the milestones reached\n"
            "\n"
            "Without --headless or --screenshot the game opens a window; when no display is\n"
            "available it says so and runs headless instead.\n";

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::string recordFile;         // when set: every frame's input and frame time are written here
     std::string replayFile;         // when set: the session recorded in this file is played back
     bool replayAnyway = false;      // replay a record of another build, or the whole frames of a cut one
+    std::string reportFile;         // when set: the run's pacing timeline is written here as JSON
 };
 
 struct ParseResult {

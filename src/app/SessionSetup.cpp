@@ -35,6 +35,7 @@ std::optional<SessionSetup> SessionSetup::Prepare(const LaunchOptions& options, 
                                                   Failure& failure) {
     SessionSetup setup;
     setup.autoplayWanted_ = options.autoplay;
+    setup.reportFile_ = options.reportFile;
     if (!options.replayFile.empty()) {
         if (!setup.PrepareReplay(options, host, failure))
             return std::nullopt;
@@ -84,6 +85,10 @@ bool SessionSetup::PrepareReplay(const LaunchOptions& options, GameHostOptions& 
 bool SessionSetup::Attach(GameHost& host, Failure& failure) {
     if (autoplayWanted_)
         autoplay_ = &host.AddInputStage(std::make_unique<AutoplayStage>(host.World()));
+    if (!reportFile_.empty()) {
+        report_ = std::make_unique<PacingReport>(host.World());
+        host.Engine().AddFrameEndHook([report = report_.get()](float) { report->AfterFrame(); });
+    }
     if (reader_) {
         replayer_ = &host.AddInputStage(std::make_unique<SessionReplayer>(std::move(reader_)));
         return true;
@@ -102,6 +107,18 @@ bool SessionSetup::Attach(GameHost& host, Failure& failure) {
         return false;
     }
     recorder_ = &host.AddInputStage(std::move(recorder));
+    return true;
+}
+
+bool SessionSetup::FinishReport(Failure& failure) {
+    if (!report_)
+        return true;
+    report_->Finish();
+    std::string error;
+    if (!report_->Write(reportFile_, error)) {
+        failure = {kFailureExitCode, error};
+        return false;
+    }
     return true;
 }
 
@@ -133,6 +150,10 @@ std::vector<std::string> SessionSetup::SummaryLines() const {
         lines.push_back("replayed: " + std::to_string(replayer_->FramesReplayed()) + " of " +
                         std::to_string(replayer_->FrameCount()) + " recorded frames");
     }
+    if (report_)
+        lines.push_back("report: " + std::to_string(report_->Timeline().size()) + " points and " +
+                        std::to_string(report_->Milestones().All().size()) + " milestones into " +
+                        reportFile_);
     if (recorder_ != nullptr)
         lines.push_back("recorded: " + std::to_string(recorder_->FrameCount()) + " frames into " +
                         recordFile_);

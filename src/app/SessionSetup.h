@@ -12,14 +12,16 @@
 #include "app/SessionRecord.h"
 #include "app/SessionRecorder.h"
 #include "app/SessionReplayer.h"
+#include "autoplay/PacingReport.h"
 
 namespace crownfield {
 
-// What --autoplay, --record and --replay add to a run. Prepare runs before the game host exists: a
+// What --autoplay, --record, --replay and --report add to a run. Prepare runs before the game host exists: a
 // replay's record is read and checked whole, its seed, screen and start scene go into the host's options
 // and its data folder is set to the recorded start; a recording notes the data folder's files as the
 // session begins. Attach then adds the player that plays by itself, the recorder or the replayer to the
-// new host's input stages, in that order (a recording of an autoplay run records its finger).
+// new host's input stages, in that order (a recording of an autoplay run records its finger), and the
+// pacing report to the end of every frame; FinishReport writes the report once the run is over.
 class SessionSetup {
 public:
     // The data folder of a replay when none is given: beside the player's own, never the player's own.
@@ -49,6 +51,10 @@ public:
     HeadlessRunner::FrameTimes HeadlessFrames(const LaunchOptions& options) const;
     // What the player should know before the run starts (a replay that may drift).
     const std::vector<std::string>& Warnings() const { return warnings_; }
+    // Writes the pacing report, when one was asked for; false, with `failure` filled, when it cannot be
+    // written. Call once the run is over, while the host still lives.
+    bool FinishReport(Failure& failure);
+    PacingReport* Report() const { return report_.get(); }
     // One line each for the end of the run: what was recorded or replayed.
     std::vector<std::string> SummaryLines() const;
 
@@ -60,6 +66,8 @@ private:
 
     bool autoplayWanted_ = false;
     std::string recordFile_;
+    std::string reportFile_;
+    std::unique_ptr<PacingReport> report_;
     std::vector<RecordedFile> startFiles_;
     std::unique_ptr<SessionRecordReader> reader_;
     SessionReplayer* replayer_ = nullptr;

@@ -75,29 +75,35 @@ int ExplainFailure(const crownfield::GameHost::CreateResult& created, crownfield
 }
 
 #ifndef __EMSCRIPTEN__
+int Refuse(const crownfield::SessionSetup::Failure& failure) {
+    std::fprintf(stderr, "crownfield: %s\n", failure.message.c_str());
+    return failure.exitCode;
+}
+
 int RunHeadless(crownfield::GameHost& host, const crownfield::LaunchOptions& options,
-                const crownfield::SessionSetup& session) {
+                crownfield::SessionSetup& session) {
     crownfield::HeadlessSummary summary =
         crownfield::HeadlessRunner(host).Run(session.HeadlessFrames(options));
+    crownfield::SessionSetup::Failure failure;
+    if (!session.FinishReport(failure))
+        return Refuse(failure);
     for (const std::string& line : session.SummaryLines())
         summary.lines.push_back(line);
     std::fputs(summary.ToText().c_str(), stdout);
     return 0;
 }
 
-int RunWindow(crownfield::GameHost& host, const crownfield::SessionSetup& session) {
+int RunWindow(crownfield::GameHost& host, crownfield::SessionSetup& session) {
     crownfield::DesktopFrontend frontend(host);
     if (crownfield::SessionReplayer* replayer = session.Replayer())
         frontend.SetFrameTimes([replayer] { return replayer->NextFrameTime(); });
     frontend.Run();
+    crownfield::SessionSetup::Failure failure;
+    if (!session.FinishReport(failure))
+        return Refuse(failure);
     for (const std::string& line : session.SummaryLines())
         std::printf("%s\n", line.c_str());
     return 0;
-}
-
-int Refuse(const crownfield::SessionSetup::Failure& failure) {
-    std::fprintf(stderr, "crownfield: %s\n", failure.message.c_str());
-    return failure.exitCode;
 }
 
 int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& options) {

@@ -34,10 +34,13 @@ TEST(CommandLine, ScreenshotDefaultsToSixtyFramesAtTheDefaultSize) {
 }
 
 TEST(CommandLine, ReadsTheSessionFlags) {
-    ParseResult result = ParseCommandLine({"--headless", "--seconds", "90", "--record", "run.rec"});
+    ParseResult result = ParseCommandLine(
+        {"--headless", "--autoplay", "--seconds", "90", "--record", "run.rec", "--report", "pacing.json"});
     ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->autoplay);
     EXPECT_TRUE(result.options->secondsGiven);
     EXPECT_EQ(result.options->recordFile, "run.rec");
+    EXPECT_EQ(result.options->reportFile, "pacing.json");
 
     result = ParseCommandLine({"--replay", "bug.rec", "--replay-anyway"});
     ASSERT_TRUE(result.options.has_value()) << result.error;
@@ -74,6 +77,7 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--screenshot", "a.png", "--headless"}, "exclude each other"},
              Case{{"--record"}, "--record needs a file name"},
              Case{{"--replay"}, "--replay needs the file name of a record"},
+             Case{{"--report"}, "--report needs a file name for the JSON report"},
              Case{{"--replay", "a.rec", "--record", "b.rec"}, "--replay and --record exclude each other"},
              Case{{"--replay", "a.rec", "--autoplay"}, "--replay and --autoplay exclude each other"},
              Case{{"--replay", "a.rec", "--seed", "3"}, "the record holds the seed"},
@@ -82,6 +86,7 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--screenshot", "a.png", "--autoplay"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with none of"},
+             Case{{"--screenshot", "a.png", "--report", "a.json"}, "--screenshot goes with none of"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
@@ -101,8 +106,9 @@ TEST(CommandLine, RefusesBadSizes) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = UsageText();
-    for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot",
-                             "--frames", "--size", "--autoplay", "--record", "--replay", "--replay-anyway"}) {
+    for (const char* flag :
+         {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot", "--frames", "--size",
+          "--autoplay", "--record", "--replay", "--replay-anyway", "--report"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -1,12 +1,15 @@
 // Reads a screenshot the game wrote and checks what must be in it:
 //
-//   screenshot_check FILE --size WxH [--tolerance N] [--region X0,Y0,X1,Y1=R,G,B]...
+//   screenshot_check FILE --size WxH [--tolerance N] [--colours N] [--region X0,Y0,X1,Y1=R,G,B]...
 //
 // A region is given in fractions of the picture from its top left corner; every pixel in it must match
-// the colour within the tolerance (per channel, default 3). Exits 0 when everything matches, 1 with a
+// the colour within the tolerance (per channel, default 3). With --colours the picture must hold at least
+// that many different colours: it is not blank. Exits 0 when everything matches, 1 with a
 // message for each mismatch, 2 for bad arguments.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ struct Arguments {
     int width = 0;
     int height = 0;
     int tolerance = 3;
+    int colours = 0;
     std::vector<Region> regions;
 };
 
@@ -52,6 +56,8 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
                 return false;
         } else if (flag == "--tolerance") {
             arguments.tolerance = std::atoi(value.c_str());
+        } else if (flag == "--colours") {
+            arguments.colours = std::atoi(value.c_str());
         } else if (flag == "--region") {
             Region region{};
             if (!ParseRegion(value, region))
@@ -98,12 +104,26 @@ bool CheckRegion(const Picture& picture, const Region& region, int tolerance) {
 
 }  // namespace
 
+bool CheckColours(const Picture& picture, int wanted) {
+    std::set<uint32_t> colours;
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const uint8_t* pixel = picture.Pixel(x, y);
+            colours.insert(uint32_t{pixel[0]} << 16 | uint32_t{pixel[1]} << 8 | pixel[2]);
+        }
+    }
+    if (static_cast<int>(colours.size()) >= wanted)
+        return true;
+    std::fprintf(stderr, "the picture holds %zu colours, expected at least %d\n", colours.size(), wanted);
+    return false;
+}
+
 int main(int argc, char** argv) {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
-        std::fprintf(
-            stderr,
-            "usage: screenshot_check FILE --size WxH [--tolerance N] [--region X0,Y0,X1,Y1=R,G,B]...\n");
+        std::fprintf(stderr,
+                     "usage: screenshot_check FILE --size WxH [--tolerance N] [--colours N] "
+                     "[--region X0,Y0,X1,Y1=R,G,B]...\n");
         return 2;
     }
     std::string error;
@@ -120,6 +140,8 @@ int main(int argc, char** argv) {
     }
     for (const Region& region : arguments.regions)
         ok = CheckRegion(*picture, region, arguments.tolerance) && ok;
+    if (arguments.colours > 0)
+        ok = CheckColours(*picture, arguments.colours) && ok;
     if (ok)
         std::printf("%s: %dx%d, %zu regions match\n", arguments.file.c_str(), picture->width, picture->height,
                     arguments.regions.size());

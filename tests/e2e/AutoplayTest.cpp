@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "app/AutoplayStage.h"
 #include "app/GameHost.h"
 #include "autoplay/ConstructionPlanner.h"
+#include "autoplay/PacingReport.h"
 #include "autoplay/PlayView.h"
 #include "autoplay/TileUnlockPlanner.h"
 #include "construction/BuildController.h"
@@ -121,6 +123,8 @@ TEST(Autoplay, CollectsEveryCoinAndPaysForEveryZoneItCanAffordOnTheDefaultLevel)
     engine::TempFolder folder;
     Game game(folder.Path());
     AutoplayPlayer& player = game.Play();
+    PacingReport report(game.host->World());
+    game.host->Engine().AddFrameEndHook([&report](float) { report.AfterFrame(); });
     StallWatch stalls;
     float locked = 0.0f;
     float longestLocked = 0.0f;
@@ -143,6 +147,34 @@ TEST(Autoplay, CollectsEveryCoinAndPaysForEveryZoneItCanAffordOnTheDefaultLevel)
     EXPECT_TRUE(player.Milestones().Reached("level 3")) << "the level-up dialog was confirmed";
     EXPECT_LE(longestLocked, 3.0f) << "seconds a reached level waited for its confirmation";
     EXPECT_LE(stalls.Longest(), 2.0f) << "seconds steered without headway";
+
+    // The same run's pacing report: well formed, its timeline rising in steps of the interval, every
+    // point holding every currency, and the milestones the player saw.
+    report.Finish();
+    const nlohmann::json json = nlohmann::json::parse(report.ToJson(), nullptr, false);
+    ASSERT_FALSE(json.is_discarded()) << report.ToJson();
+    EXPECT_EQ(json.at("format"), PacingReport::FORMAT);
+    const nlohmann::json& timeline = json.at("timeline");
+    ASSERT_GE(timeline.size(), static_cast<size_t>(game.GameTime() / PacingReport::INTERVAL));
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        for (const auto& id : json.at("currencies"))
+            EXPECT_TRUE(timeline[i].at("currencies").contains(id.get<std::string>())) << id;
+        EXPECT_TRUE(timeline[i].at("counts").contains("tiles"));
+        if (i == 0)
+            continue;
+        const double step = timeline[i].at("time").get<double>() - timeline[i - 1].at("time").get<double>();
+        EXPECT_GT(step, 0.0) << "the timeline rises";
+        EXPECT_LE(step, PacingReport::INTERVAL + 0.05);
+        EXPECT_GE(timeline[i].at("level").get<int>(), timeline[i - 1].at("level").get<int>());
+    }
+    EXPECT_GT(timeline.back().at("counts").at("tiles").get<double>(),
+              timeline.front().at("counts").at("tiles").get<double>());
+    std::set<std::string> reported;
+    for (const auto& milestone : json.at("milestones"))
+        reported.insert(milestone.at("name").get<std::string>());
+    for (const auto& milestone : player.Milestones().All())
+        EXPECT_TRUE(reported.count(milestone.name)) << milestone.name;
 }
 
 // A restart in the middle of a run: the record the game writes first after the load holds the same values

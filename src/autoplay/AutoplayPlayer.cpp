@@ -23,6 +23,10 @@ namespace {
 constexpr engine::Vector2 kAnchors[] = {
     {0.5f, 0.3f}, {0.5f, 0.45f}, {0.3f, 0.3f}, {0.7f, 0.3f}, {0.5f, 0.15f}};
 
+// The pieces a harvest throws out lie around its zone, this far beyond its edge at most: they are
+// picked up once the harvest is over, not one by one in between.
+constexpr float kHarvestSpill = 4.0f;
+
 bool Earlier(const Intent& a, const Intent& b) {
     if (a.kind != b.kind)
         return static_cast<int>(a.kind) < static_cast<int>(b.kind);
@@ -153,6 +157,15 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     obstacles_.Add(places);
 }
 
+bool AutoplayPlayer::Overtakes(const Intent& candidate, const Intent& current) {
+    if (static_cast<int>(candidate.kind) >= static_cast<int>(current.kind))
+        return false;
+    if (candidate.kind == IntentKind::Collect && current.kind == IntentKind::Harvest)
+        return PlayView::FlatDistance(candidate.destination, current.zoneCentre) >
+               current.zoneRadius + kHarvestSpill;
+    return true;
+}
+
 void AutoplayPlayer::Choose(const PlayView& view, std::vector<Intent>& intents) {
     std::stable_sort(intents.begin(), intents.end(), Earlier);
     if (current_) {
@@ -161,8 +174,10 @@ void AutoplayPlayer::Choose(const PlayView& view, std::vector<Intent>& intents) 
         const auto still = std::find_if(intents.begin(), intents.end(), [this](const Intent& intent) {
             return intent.SameTarget(*current_);
         });
-        if (still != intents.end() &&
-            static_cast<int>(intents.front().kind) >= static_cast<int>(current_->kind)) {
+        const bool overtaken = std::any_of(intents.begin(), intents.end(), [this](const Intent& intent) {
+            return Overtakes(intent, *current_);
+        });
+        if (still != intents.end() && !overtaken) {
             if (still->progress != current_->progress && standingSince_ >= 0.0)
                 standingSince_ = view.GameTime();
             current_ = *still;

@@ -18,9 +18,9 @@ namespace crownfield {
 
 // The player that plays by itself. Once a frame, before the frame's input snapshot is built, it looks
 // at the game (PlayView), lets its planners propose what could be done, keeps to what it is doing unless
-// something of an earlier kind comes up (see IntentKind), and acts only as a person could: a finger
-// dragged on the joystick along the walkable surface's paths, or tapped on a button. What it reaches, a
-// person can reach.
+// something of an earlier kind comes up (see IntentKind, Overtakes), and acts only as a person could: a
+// finger dragged on the joystick along the walkable surface's paths, or tapped on a button. What it reaches,
+// a person can reach.
 //
 // It is finished when nothing is left to do: every planner has nothing remaining (no locked tile, no
 // coin on the ground, no level waiting), or nothing at all was proposed for IDLE_LIMIT seconds of game
@@ -63,6 +63,9 @@ private:
     // Keeps to the current intent while it is on offer and nothing of an earlier kind is; else starts the
     // first of `intents` (in the order they are taken) that the hero can walk to or tap.
     void Choose(const PlayView& view, std::vector<Intent>& intents);
+    // Whether `candidate` takes over from `current`: one of an earlier kind does, but for the pieces a
+    // harvest throws out around its zone, which wait until the harvest is over.
+    static bool Overtakes(const Intent& candidate, const Intent& current);
     void Start(const PlayView& view, Intent intent);
     void Act(const PlayView& view, engine::InputCollector& input, float frameTime);
     void Walk(const PlayView& view, engine::InputCollector& input, float frameTime);

@@ -26,7 +26,9 @@ std::string Label(const CollectibleController& piece) {
 
 void CoinPlanner::Propose(const PlayView& view, std::vector<Intent>& intents) {
     for (CollectibleController* piece : view.Objects<CollectibleController>()) {
-        if (piece->Collected())
+        // A piece within the hero's reach flies in by itself once it may be picked up.
+        if (piece->Collected() || PlayView::FlatDistance(piece->GetTransform().GetPosition(),
+                                                         view.HeroPosition()) < COLLECTOR_REACH)
             continue;
         const std::optional<engine::Vector3> stand =
             view.StandingPoint(piece->GetTransform().GetPosition(), REACH);

@@ -11,8 +11,10 @@ class CoinPlanner : public Planner {
 public:
     // A piece this close to a walkable point counts as lying on the surface.
     static constexpr float REACH = 2.5f;
-    // The hero's collector picks a piece up from a little way off; this near is near enough.
+    // The hero's collector picks a piece up from a little way off: this near is near enough to walk,
+    // and a piece within its reach needs no walk at all.
     static constexpr float ARRIVAL = 1.5f;
+    static constexpr float COLLECTOR_REACH = 2.5f;
 
     void Propose(const PlayView& view, std::vector<Intent>& intents) override;
     // The coins not collected yet, reachable or not.

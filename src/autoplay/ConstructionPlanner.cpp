@@ -77,7 +77,8 @@ int ConstructionPlanner::Remaining(const PlayView& view) const {
 }
 
 void ConstructionPlanner::Observe(const PlayView& view, MilestoneLog& milestones) {
-    for (const BuildController* site : view.Objects<BuildController>()) {
+    // A finished site may put its zone away: inactive ones count too.
+    for (const BuildController* site : view.World().FindObjectsOfType<BuildController>(true)) {
         if (site->IsComplete())
             milestones.Reach(SiteName(*site) + " built", view.GameTime());
     }

@@ -46,9 +46,13 @@ void PacingReport::AfterFrame() {
 
 void PacingReport::Finish() {
     const PlayView view(world_);
-    if (!Loaded(view) || (!timeline_.empty() && timeline_.back().time >= view.GameTime()))
+    if (!Loaded(view))
         return;
-    TakePoint(view);
+    // What the run's last frame reached belongs in the report, although the next look was not due.
+    for (const std::unique_ptr<Planner>& planner : planners_)
+        planner->Observe(view, milestones_);
+    if (timeline_.empty() || timeline_.back().time < view.GameTime())
+        TakePoint(view);
 }
 
 void PacingReport::TakePoint(const PlayView& view) {

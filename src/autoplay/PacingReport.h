@@ -45,7 +45,8 @@ public:
     // After every frame: looks for milestones and takes a point when the next one is due. Nothing before
     // the game scene's economy has loaded.
     void AfterFrame();
-    // Takes the last point, at the run's end, unless one was just taken.
+    // Looks for milestones a last time and takes the last point, at the run's end, unless one was just
+    // taken.
     void Finish();
 
     const std::vector<Point>& Timeline() const { return timeline_; }

@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 #include <utility>
@@ -22,6 +25,10 @@ AtomicWriteHooks& ProcessHooks() {
 
 std::string LastErrorText() {
     return std::error_code(errno, std::generic_category()).message();
+}
+
+int InjectedFault(const AtomicWriteHooks& hooks, FileStep step, const std::filesystem::path& path) {
+    return hooks.failStep ? hooks.failStep(step, path) : 0;
 }
 
 // Owns a POSIX file descriptor; Close() reports what close() said, which matters after writing.
@@ -44,9 +51,18 @@ private:
     int descriptor_;
 };
 
-bool WriteAll(int descriptor, std::string_view contents) {
+// Writes everything, going on after short writes as the system allows; errno tells why it stopped.
+bool WriteAll(int descriptor, std::string_view contents, const AtomicWriteHooks& hooks,
+              const std::filesystem::path& path) {
     while (!contents.empty()) {
-        const ssize_t written = ::write(descriptor, contents.data(), contents.size());
+        if (const int fault = InjectedFault(hooks, FileStep::Write, path)) {
+            errno = fault;
+            return false;
+        }
+        std::size_t chunk = contents.size();
+        if (hooks.maxBytesPerWrite > 0)
+            chunk = std::min(chunk, hooks.maxBytesPerWrite);
+        const ssize_t written = ::write(descriptor, contents.data(), chunk);
         if (written < 0) {
             if (errno == EINTR) {
                 continue;
@@ -58,32 +74,47 @@ bool WriteAll(int descriptor, std::string_view contents) {
     return true;
 }
 
-void LogWriteFailure(const std::filesystem::path& target, std::string_view step) {
-    Log::Error("Cannot write " + target.string() + ": " + std::string(step) + ": " + LastErrorText());
+FileOutcome StepFailed(const std::filesystem::path& target, std::string_view step) {
+    return FileOutcome::Failed("cannot write " + target.string() + ": " + std::string(step) + ": " +
+                               LastErrorText());
 }
 
-// Writes and syncs the temporary file; on failure logs, removes it and returns false.
-bool WriteTemporaryFile(const std::filesystem::path& temporary, std::string_view contents,
-                        const std::filesystem::path& target) {
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (!file.IsOpen()) {
-        LogWriteFailure(target, "cannot create " + temporary.string());
+// Runs `call` unless the hooks fail `step` on `path`; either way errno tells why it failed.
+template <class Call>
+bool RunStep(const AtomicWriteHooks& hooks, FileStep step, const std::filesystem::path& path, Call&& call) {
+    if (const int fault = InjectedFault(hooks, step, path)) {
+        errno = fault;
         return false;
     }
+    return call();
+}
+
+// Writes and syncs the temporary file; on failure removes it and says why.
+FileOutcome WriteTemporaryFile(const std::filesystem::path& temporary, std::string_view contents,
+                               const std::filesystem::path& target, const AtomicWriteHooks& hooks) {
+    int descriptor = -1;
+    RunStep(hooks, FileStep::Create, temporary, [&] {
+        descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        return descriptor >= 0;
+    });
+    FileDescriptor file(descriptor);
+    if (!file.IsOpen()) {
+        return StepFailed(target, "cannot create " + temporary.string());
+    }
     const char* failedStep = nullptr;
-    if (!WriteAll(file.Get(), contents)) {
+    if (!WriteAll(file.Get(), contents, hooks, temporary)) {
         failedStep = "writing the temporary file failed";
-    } else if (::fsync(file.Get()) != 0) {
+    } else if (!RunStep(hooks, FileStep::Sync, temporary, [&] { return ::fsync(file.Get()) == 0; })) {
         failedStep = "syncing the temporary file failed";
-    } else if (!file.Close()) {
+    } else if (!RunStep(hooks, FileStep::Close, temporary, [&] { return file.Close(); })) {
         failedStep = "closing the temporary file failed";
     }
     if (failedStep == nullptr) {
-        return true;
+        return {};
     }
-    LogWriteFailure(target, failedStep);
+    FileOutcome failed = StepFailed(target, failedStep);
     ::unlink(temporary.c_str());
-    return false;
+    return failed;
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
@@ -95,6 +126,38 @@ std::filesystem::path FolderOf(const std::filesystem::path& target) {
 bool SyncFolder(const std::filesystem::path& folder) {
     FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return directory.IsOpen() && ::fsync(directory.Get()) == 0 && directory.Close();
+}
+
+// Every step of a write, through the temporary file; the caller logs a failure.
+FileOutcome WriteThroughTemporaryFile(const std::filesystem::path& target, std::string_view contents,
+                                      const AtomicWriteHooks& hooks) {
+    const std::filesystem::path temporary = TemporaryFileFor(target);
+    if (FileOutcome written = WriteTemporaryFile(temporary, contents, target, hooks); !written) {
+        return written;
+    }
+    if (hooks.beforeRename && !hooks.beforeRename(temporary)) {
+        // A simulated crash, not a failure of the disk: said at once, as a warning.
+        std::string stopped =
+            "Write of " + target.string() + " stopped before replacing it; the old file is untouched";
+        Log::Warning(stopped);
+        return FileOutcome::Failed(std::move(stopped));
+    }
+    if (!RunStep(hooks, FileStep::Rename, target,
+                 [&] { return std::rename(temporary.c_str(), target.c_str()) == 0; })) {
+        FileOutcome failed = StepFailed(target, "cannot replace it with " + temporary.string());
+        ::unlink(temporary.c_str());
+        return failed;
+    }
+    // The new contents are in place; only their survival of a power cut is in doubt, so this is no failure.
+    if (!SyncFolder(FolderOf(target))) {
+        Log::Warning("Wrote " + target.string() + " but could not sync its folder: " + LastErrorText());
+    }
+    return {};
+}
+
+// A link cannot be made where the file system has no hard links; a copy does the same job there.
+bool LinksAreUnsupported(int error) {
+    return error == EPERM || error == EXDEV || error == EMLINK || error == ENOTSUP || error == EOPNOTSUPP;
 }
 
 }  // namespace
@@ -111,25 +174,54 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view contents,
                          const AtomicWriteHooks& hooks) {
+    const FileOutcome written = WriteThroughTemporaryFile(target, contents, hooks);
+    if (!written) {
+        Log::Error(written.error);
+    }
+    return written.ok;
+}
+
+FileOutcome TryWriteFileAtomically(const std::filesystem::path& target, std::string_view contents) {
+    return WriteThroughTemporaryFile(target, contents, ProcessHooks());
+}
+
+FileOutcome LinkFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target) {
+    const AtomicWriteHooks& hooks = ProcessHooks();
     const std::filesystem::path temporary = TemporaryFileFor(target);
-    if (!WriteTemporaryFile(temporary, contents, target)) {
-        return false;
+    // A link left behind by a process that died here would make the new link fail.
+    if (!RunStep(hooks, FileStep::Remove, temporary, [&] { return ::unlink(temporary.c_str()) == 0; }) &&
+        errno != ENOENT) {
+        return StepFailed(target, "cannot remove the leftover " + temporary.string());
     }
-    if (hooks.beforeRename && !hooks.beforeRename(temporary)) {
-        Log::Warning("Write of " + target.string() +
-                     " stopped before replacing it; the old file is untouched");
-        return false;
+    if (!RunStep(hooks, FileStep::Link, temporary,
+                 [&] { return ::link(source.c_str(), temporary.c_str()) == 0; })) {
+        if (!LinksAreUnsupported(errno)) {
+            return StepFailed(target, "cannot link " + source.string());
+        }
+        std::optional<std::string> contents = ReadWholeFile(source);
+        if (!contents) {
+            return FileOutcome::Failed("cannot write " + target.string() + ": cannot read " +
+                                       source.string());
+        }
+        return WriteThroughTemporaryFile(target, *contents, hooks);
     }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        LogWriteFailure(target, "cannot replace it with " + temporary.string());
+    if (!RunStep(hooks, FileStep::Rename, target,
+                 [&] { return std::rename(temporary.c_str(), target.c_str()) == 0; })) {
+        FileOutcome failed = StepFailed(target, "cannot replace it with " + temporary.string());
         ::unlink(temporary.c_str());
-        return false;
+        return failed;
     }
-    // The new contents are in place; only their survival of a power cut is in doubt, so this is no failure.
-    if (!SyncFolder(FolderOf(target))) {
-        Log::Warning("Wrote " + target.string() + " but could not sync its folder: " + LastErrorText());
+    SyncFolder(FolderOf(target));
+    return {};
+}
+
+FileOutcome RenameFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!RunStep(ProcessHooks(), FileStep::Rename, from,
+                 [&] { return std::rename(from.c_str(), to.c_str()) == 0; })) {
+        return FileOutcome::Failed("cannot rename " + from.string() + " to " + to.string() + ": " +
+                                   LastErrorText());
     }
-    return true;
+    return {};
 }
 
 ScopedAtomicWriteHooks::ScopedAtomicWriteHooks(AtomicWriteHooks hooks)
@@ -162,6 +254,45 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
             return std::nullopt;
         }
         contents.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+BoundedReadResult ReadWholeFileUpTo(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        if (errno == ENOENT) {
+            return {BoundedRead::Missing, {}, {}};
+        }
+        return {BoundedRead::Unreadable, {}, "cannot open " + path.string() + ": " + LastErrorText()};
+    }
+    const std::string tooLarge = path.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
+    struct stat status {};
+    if (::fstat(file.Get(), &status) == 0) {
+        if (S_ISDIR(status.st_mode)) {
+            return {BoundedRead::Unreadable, {}, path.string() + " is a folder"};
+        }
+        if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+            return {BoundedRead::TooLarge, {}, tooLarge};
+        }
+    }
+    BoundedReadResult result{BoundedRead::Read, {}, {}};
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
+        if (count == 0) {
+            return result;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return {BoundedRead::Unreadable, {}, "cannot read " + path.string() + ": " + LastErrorText()};
+        }
+        // The file may have grown since it was measured.
+        if (result.contents.size() + static_cast<std::size_t>(count) > maxBytes) {
+            return {BoundedRead::TooLarge, {}, tooLarge};
+        }
+        result.contents.append(buffer, static_cast<std::size_t>(count));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/SettingsStore.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -23,6 +24,21 @@ constexpr const char* kIntType = "int";
 constexpr const char* kFloatType = "float";
 constexpr const char* kStringType = "string";
 
+// A value as a log line can hold it: small scalars as written, anything else by its kind. Never dumps a
+// whole structure, which could be huge.
+std::string Excerpt(const Json& value) {
+    constexpr std::size_t kLongest = 40;
+    if (value.is_structured()) {
+        return std::string("an ") + value.type_name();
+    }
+    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kLongest) {
+        text.resize(kLongest);
+        text += "...";
+    }
+    return text;
+}
+
 // On failure, `reason` says why in words that fit "the settings file is damaged (<reason>)".
 const Json* EntriesOf(const Json& document, std::string& reason) {
     if (!document.is_object()) {
@@ -35,7 +51,7 @@ const Json* EntriesOf(const Json& document, std::string& reason) {
         return nullptr;
     }
     if (*version != SettingsStore::kFormatVersion) {
-        reason = "its format version " + version->dump() + " is not one this game reads";
+        reason = "its format version " + Excerpt(*version) + " is not one this game reads";
         return nullptr;
     }
     const auto entries = document.find("entries");
@@ -98,11 +114,11 @@ std::optional<Value> ParseEntry(const Json& entry, std::string& problem) {
             parsed = value.get<std::string>();
         }
     } else {
-        problem = "its type \"" + typeName + "\" is unknown";
+        problem = "its type " + Excerpt(entry.at("type")) + " is unknown";
         return std::nullopt;
     }
     if (!parsed) {
-        problem = "its value " + value.dump() + " is not a valid " + typeName;
+        problem = "its value " + Excerpt(value) + " is not a valid " + typeName;
     }
     return parsed;
 }
@@ -128,6 +144,22 @@ std::string Timestamp() {
     return std::string(buffer, length);
 }
 
+// The document, or a discarded value when the text is not JSON or nests deeper than kMaxDepth (then
+// `tooDeep` is set). The parser keeps its own stack on the heap, so no input can exhaust the stack here.
+Json ParseBounded(const std::string& text, bool& tooDeep) {
+    tooDeep = false;
+    const Json::parser_callback_t limitDepth = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        const bool opens =
+            event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+        if (opens && depth >= SettingsStore::kMaxDepth) {
+            tooDeep = true;
+            return false;
+        }
+        return true;
+    };
+    return Json::parse(text, limitDepth, /*allow_exceptions=*/false);
+}
+
 // "<file>.damaged-<timestamp>", with a counter added when that name is taken.
 std::filesystem::path UnusedDamagedFileName(const std::filesystem::path& file) {
     std::filesystem::path base = file;
@@ -150,7 +182,11 @@ SettingsStore::SettingsStore(std::filesystem::path folder) : file_(std::move(fol
 }
 
 SettingsStore::~SettingsStore() {
-    Flush();
+    flushesToSkip_ = 0;  // the last chance: no back-off
+    if (!Flush()) {
+        Log::Error("Settings file " + file_.string() +
+                   " could not be written before closing; the changes since its last write are lost");
+    }
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) {
@@ -207,11 +243,33 @@ bool SettingsStore::Flush() {
     if (!dirty_) {
         return true;
     }
-    if (!WriteFileAtomically(file_, Serialize())) {
+    if (flushesToSkip_ > 0) {
+        --flushesToSkip_;
         return false;
     }
-    dirty_ = false;
-    return true;
+    return TryWrite();
+}
+
+bool SettingsStore::TryWrite() {
+    const FileOutcome written = TryWriteFileAtomically(file_, Serialize());
+    if (written) {
+        if (failedWrites_ > 0) {
+            Log::Info("Settings file " + file_.string() + " written again after " +
+                      std::to_string(failedWrites_) + " failed tries");
+        }
+        failedWrites_ = 0;
+        dirty_ = false;
+        return true;
+    }
+    if (failedWrites_ == 0) {
+        Log::Error("Settings: " + written.error +
+                   "; the settings stay in memory and the game keeps trying to write them");
+    }
+    ++failedWrites_;
+    // 0, 1, 3, 7, ... flushes skipped after the 1st, 2nd, 3rd, 4th, ... failure in a row.
+    const int doublings = std::min(failedWrites_ - 1, 30);
+    flushesToSkip_ = std::min((1 << doublings) - 1, kMaxFlushBackoff);
+    return false;
 }
 
 void SettingsStore::Set(std::string_view key, Value value) {
@@ -233,16 +291,16 @@ const T* SettingsStore::Find(std::string_view key) const {
 }
 
 void SettingsStore::Load() {
-    std::error_code error;
-    if (!std::filesystem::exists(file_, error)) {
-        return;
-    }
-    const std::optional<std::string> text = ReadWholeFile(file_);
+    const std::optional<std::string> text = ReadBoundedText();
     if (!text) {
-        Log::Error("Settings file " + file_.string() + " cannot be read; starting with empty settings");
         return;
     }
-    const Json document = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    bool tooDeep = false;
+    const Json document = ParseBounded(*text, tooDeep);
+    if (tooDeep) {
+        KeepDamagedFileAside("it nests deeper than " + std::to_string(kMaxDepth) + " levels");
+        return;
+    }
     if (document.is_discarded()) {
         KeepDamagedFileAside("it is not valid JSON");
         return;
@@ -253,14 +311,47 @@ void SettingsStore::Load() {
         KeepDamagedFileAside(reason);
         return;
     }
+    int dropped = 0;
     for (const auto& [key, entry] : entries->items()) {
         std::string problem;
         if (auto value = ParseEntry(entry, problem)) {
             entries_.emplace(key, std::move(*value));
         } else {
             Log::Warning("Settings file " + file_.string() + ": dropped \"" + key + "\" because " + problem);
-            dirty_ = true;
+            ++dropped;
         }
+    }
+    if (dropped > 0) {
+        KeepCopyOfDamagedFile(*text, dropped);
+        dirty_ = true;
+    }
+}
+
+std::optional<std::string> SettingsStore::ReadBoundedText() {
+    BoundedReadResult read = ReadWholeFileUpTo(file_, kMaxFileBytes);
+    switch (read.status) {
+        case BoundedRead::Read:
+            return std::move(read.contents);
+        case BoundedRead::Missing:
+            return std::nullopt;
+        case BoundedRead::TooLarge:
+            KeepDamagedFileAside("it is larger than " + std::to_string(kMaxFileBytes) + " bytes");
+            return std::nullopt;
+        case BoundedRead::Unreadable:
+            KeepDamagedFileAside("it cannot be read: " + read.error);
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void SettingsStore::KeepCopyOfDamagedFile(std::string_view text, int droppedEntries) {
+    const std::filesystem::path aside = UnusedDamagedFileName(file_);
+    const std::string damaged = "Settings file " + file_.string() + " had " + std::to_string(droppedEntries) +
+                                " damaged entr" + (droppedEntries == 1 ? "y" : "ies") + " (listed above)";
+    if (const FileOutcome kept = TryWriteFileAtomically(aside, text); kept) {
+        Log::Error(damaged + "; kept a copy as " + aside.string() + " before it is rewritten without them");
+    } else {
+        Log::Error(damaged + " and no copy could be kept (" + kept.error + ")");
     }
 }
 
@@ -268,13 +359,11 @@ void SettingsStore::KeepDamagedFileAside(std::string_view reason) {
     const std::filesystem::path aside = UnusedDamagedFileName(file_);
     const std::string damaged =
         "Settings file " + file_.string() + " is damaged (" + std::string(reason) + ")";
-    std::error_code error;
-    std::filesystem::rename(file_, aside, error);
-    if (error) {
-        Log::Error(damaged + " and could not be kept aside as " + aside.string() + " (" + error.message() +
-                   "); starting with empty settings");
-    } else {
+    if (const FileOutcome renamed = RenameFile(file_, aside); renamed) {
         Log::Error(damaged + "; kept it aside as " + aside.string() + "; starting with empty settings");
+    } else {
+        Log::Error(damaged + " and could not be kept aside as " + aside.string() + " (" + renamed.error +
+                   "); starting with empty settings");
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,9 +17,15 @@ namespace engine {
 // A key holds one type at a time: setting it with another type replaces the old value, and getting
 // it as another type returns the fallback, as if it were missing.
 //
-// A damaged file (not JSON, or not shaped like a settings file) is renamed aside to
-// "settings.json.damaged-<timestamp>", logged, and the store starts empty. Entries of the wrong shape
-// or type are logged and dropped; the others load, and the next flush writes the file without them.
+// Reading is bounded: a file larger than kMaxFileBytes or nested deeper than kMaxDepth is damaged. A
+// damaged file (unreadable, not JSON, or not shaped like a settings file) is renamed aside to
+// "settings.json.damaged-<timestamp>", logged with that name, and the store starts empty. Entries of the
+// wrong shape or type are logged and dropped and the others load; since the next flush writes the file
+// without them, a copy of the file as loaded is kept aside first, under the same kind of name.
+//
+// A flush that fails is logged once; the values stay in memory and later flushes try again, each
+// failure in a row doubling the number of flushes skipped before the next try (up to kMaxFlushBackoff),
+// so a folder that stays unwritable costs neither a log line nor a write attempt per frame.
 //
 // Strings are expected to be UTF-8; invalid bytes are written as U+FFFD. Main thread only. The game host
 // owns the game's store and registers it in its world's services, where game code finds it.
@@ -25,6 +33,11 @@ class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.json";
     static constexpr int kFormatVersion = 1;
+    // A settings file is a few hundred bytes; the save record kept in it (a settings-store save) grows
+    // to a few megabytes.
+    static constexpr std::size_t kMaxFileBytes = 64u * 1024u * 1024u;
+    static constexpr int kMaxDepth = 16;
+    static constexpr int kMaxFlushBackoff = 512;
     using Value = std::variant<int, float, std::string>;
 
     explicit SettingsStore(std::filesystem::path folder);
@@ -44,8 +57,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes the file if anything changed since the last load or write. False when the write failed
-    // (logged); the changes stay pending and the next flush tries again.
+    // Writes the file if anything changed since the last load or write. False when the write failed or
+    // was skipped while backing off after failures; the changes stay pending.
     bool Flush();
     bool HasUnsavedChanges() const { return dirty_; }
     const std::filesystem::path& FilePath() const { return file_; }
@@ -56,12 +69,18 @@ private:
     const T* Find(std::string_view key) const;
 
     void Load();
+    // The file's text, or nothing when there is none or it is damaged (then kept aside).
+    std::optional<std::string> ReadBoundedText();
     void KeepDamagedFileAside(std::string_view reason);
+    void KeepCopyOfDamagedFile(std::string_view text, int droppedEntries);
+    bool TryWrite();
     std::string Serialize() const;
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> entries_;
     bool dirty_ = false;
+    int failedWrites_ = 0;  // in a row
+    int flushesToSkip_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -147,6 +149,12 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptAsideAndReplacedByAnEmptyStore) {
         {"unknown version", R"({"version": 2, "entries": )" + entry + "}"},
         {"no entries", R"({"version": 1})"},
         {"entries not an object", R"({"version": 1, "entries": [1]})"},
+        // Nested far beyond any settings file, in a value and in the document itself: reading it must
+        // neither recurse nor describe the value in full.
+        {"value nested very deeply", R"({"version": 1, "entries": {"music": {"type": "int", "value": )" +
+                                         std::string(100000, '[') + std::string(100000, ']') + "}}}"},
+        {"document nested very deeply", std::string(100000, '{')},
+        {"number beyond the double range", R"({"version": 1e309, "entries": )" + entry + "}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +232,11 @@ TEST_F(SettingsStoreTest, WrongEntriesAreDroppedAndTheRestKept) {
             EXPECT_FALSE(store.HasKey(key));
             EXPECT_TRUE(capture.Contains(LogLevel::Warning, "\"" + key + "\""));
         }
-        EXPECT_TRUE(DamagedFiles().empty());
+        // The next flush drops them from the file, so the file as loaded is kept aside first.
+        const std::vector<std::filesystem::path> damaged = DamagedFiles();
+        ASSERT_EQ(damaged.size(), 1u);
+        EXPECT_EQ(ReadWholeFile(damaged[0]), ReadWholeFile(SettingsFile()));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, "kept a copy as " + damaged[0].string()));
     }
 
     // The file was rewritten without the wrong entries: loading again reports nothing.
@@ -233,6 +245,39 @@ TEST_F(SettingsStoreTest, WrongEntriesAreDroppedAndTheRestKept) {
     EXPECT_EQ(capture.Count(), 0u);
     EXPECT_EQ(restarted.GetInt("good_int"), -12);
     EXPECT_EQ(restarted.GetString("good_string"), "en");
+}
+
+// Files that cannot be taken as text at all are kept aside just the same.
+TEST_F(SettingsStoreTest, AFileTooLargeOrUnreadableIsKeptAside) {
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& file);
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"larger than the bound",
+         [](const std::filesystem::path& file) {
+             std::ofstream(file) << R"({"version": 1, "entries": {}})";
+             std::filesystem::resize_file(file, SettingsStore::kMaxFileBytes + 1);  // sparse: cheap
+         },
+         "larger than"},
+        {"a folder in its place",
+         [](const std::filesystem::path& file) { std::filesystem::create_directory(file); },
+         "cannot be read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        c.make(folder / SettingsStore::kFileName);
+        LogCapture capture;
+        SettingsStore store(folder.Path());
+        EXPECT_FALSE(std::filesystem::exists(folder / SettingsStore::kFileName));
+        EXPECT_TRUE(capture.Contains(LogLevel::Error, c.reason));
+        EXPECT_TRUE(
+            capture.Contains(LogLevel::Error, "kept it aside as " + store.FilePath().string() + ".damaged-"));
+        store.SetInt("music", 1);
+        EXPECT_TRUE(store.Flush());
+    }
 }
 
 TEST_F(SettingsStoreTest, NonFiniteFloatsAreRefused) {
@@ -262,6 +307,45 @@ TEST_F(SettingsStoreTest, FailedFlushKeepsTheChangesPending) {
     std::filesystem::create_directory(missingFolder);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(SettingsStore(missingFolder).GetInt("quality"), 1);
+}
+
+// A settings file that cannot be written must not cost a log line and a write on every frame: one error,
+// then tries that grow further apart; the values stay in memory and reach the disk once it works again.
+TEST_F(SettingsStoreTest, AnUnwritableFileIsLoggedOnceAndRetriedWithABackOff) {
+    SettingsStore store(folder_.Path());
+    store.SetInt("quality", 3);
+    int tries = 0;
+    bool readOnly = true;
+    ScopedAtomicWriteHooks faults({.failStep = [&](FileStep step, const std::filesystem::path&) {
+        if (step != FileStep::Create) {
+            return 0;
+        }
+        ++tries;
+        return readOnly ? EROFS : 0;
+    }});
+    LogCapture capture;
+    constexpr int kFrames = 3000;  // a minute of frames, each ending with a flush
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EXPECT_FALSE(store.Flush());
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, store.FilePath().string()));
+    // Tries 1, 2, 4, ... frames apart up to the longest back-off, then one per longest back-off.
+    const int ramp = std::bit_width(static_cast<unsigned>(SettingsStore::kMaxFlushBackoff));
+    EXPECT_GT(tries, 5);
+    EXPECT_LE(tries, ramp + kFrames / SettingsStore::kMaxFlushBackoff);
+    EXPECT_EQ(store.GetInt("quality"), 3);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+
+    readOnly = false;
+    int framesUntilWritten = 0;
+    while (!store.Flush() && framesUntilWritten <= SettingsStore::kMaxFlushBackoff) {
+        ++framesUntilWritten;
+    }
+    EXPECT_LE(framesUntilWritten, SettingsStore::kMaxFlushBackoff);
+    EXPECT_FALSE(store.HasUnsavedChanges());
+    EXPECT_TRUE(capture.Contains(LogLevel::Info, "written again"));
+    EXPECT_EQ(SettingsStore(folder_.Path()).GetInt("quality"), 3);
 }
 
 }  // namespace

@@ -13,11 +13,17 @@ namespace {
 constexpr int kMaximumPixelSize = 8192;
 constexpr int kMaximumFrames = 1000000;
 
+// A headless run is counted in frames of 1/60 s: it lasts at least one, and at most as many as fit
+// comfortably in a frame counter (about 116 days).
+constexpr double kShortestRun = 1.0 / 60.0;
+constexpr double kLongestRun = 1.0e7;
+
 bool ParseSeconds(const std::string& text, double& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     auto [ptr, ec] = engine::ReadNumber(begin, end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out) && out > 0.0;
+    // A hair below one frame still rounds to one (0.0166 for 1/60).
+    return ec == std::errc() && ptr == end && out >= kShortestRun * 0.99 && out <= kLongestRun;
 }
 
 bool ParseSeed(const std::string& text, uint64_t& out) {
@@ -92,7 +98,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--seconds") {
             options.secondsGiven = true;
             if (!value(text) || !ParseSeconds(text, options.seconds)) {
-                return {std::nullopt, "--seconds needs a positive number of seconds"};
+                return {std::nullopt, "--seconds needs a number of seconds from one frame (1/60) to " +
+                                          std::to_string(static_cast<long long>(kLongestRun))};
             }
         } else if (flag == "--autoplay") {
             options.autoplay = true;

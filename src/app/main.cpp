@@ -13,6 +13,7 @@
 #ifdef __EMSCRIPTEN__
 #include "app/WebFrontend.h"
 #endif
+#include "engine/platform/ProcessSignals.h"
 #include "game/LoadingManager.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
@@ -179,6 +180,8 @@ int RunInBrowser(const crownfield::LaunchOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A full disk or a file-size limit must fail a save, not end the game in the middle of it.
+    engine::IgnoreSignalsThatInterruptWrites();
     std::vector<std::string> arguments(argv + 1, argv + argc);
     crownfield::ParseResult parsed = crownfield::ParseCommandLine(arguments);
     if (!parsed.options) {

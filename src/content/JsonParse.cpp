@@ -21,7 +21,8 @@ std::string WithoutExceptionTag(std::string message) {
 JsonResource ParseJson(std::string_view text) {
     try {
         return {nlohmann::ordered_json::parse(text), {}};
-    } catch (const nlohmann::ordered_json::parse_error& error) {
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // Syntax errors and numbers beyond the double range (1e309) alike.
         return {std::nullopt, "not valid JSON: " + WithoutExceptionTag(error.what())};
     }
 }

@@ -80,13 +80,13 @@ std::vector<LevelEntry> LevelLoader::ReadSection(LevelNode& root, const std::str
         nodes = root.RequireObjectArray(section);  // reports anything that is not an array
     std::vector<LevelEntry> entries;
     for (LevelNode& node : nodes) {
-        if (std::optional<LevelEntry> entry = ReadEntry(node, state))
+        if (std::optional<LevelEntry> entry = ReadEntry(node, state, 0))
             entries.push_back(std::move(*entry));
     }
     return entries;
 }
 
-std::optional<LevelEntry> LevelLoader::ReadEntry(LevelNode& node, LevelReadState& state) const {
+std::optional<LevelEntry> LevelLoader::ReadEntry(LevelNode& node, LevelReadState& state, int depth) const {
     const size_t errorsBefore = state.Errors().size();
     std::string kind = node.RequireString(kKindField);
     if (state.Errors().size() != errorsBefore) {
@@ -100,8 +100,14 @@ std::optional<LevelEntry> LevelLoader::ReadEntry(LevelNode& node, LevelReadState
         return std::nullopt;
     }
     LevelEntry entry{kind, node.Path(), builder->Read(node), {}};
+    if (depth == kMaxChildDepth && node.Has(kChildrenField)) {
+        node.Error(kChildrenField, "children are nested deeper than " + std::to_string(kMaxChildDepth) +
+                                       " levels; move them up");
+        node.MarkAllRead();
+        return entry;
+    }
     for (LevelNode& child : node.OptionalObjectArray(kChildrenField)) {
-        if (std::optional<LevelEntry> built = ReadEntry(child, state))
+        if (std::optional<LevelEntry> built = ReadEntry(child, state, depth + 1))
             entry.children.push_back(std::move(*built));
     }
     return entry;

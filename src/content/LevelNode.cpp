@@ -36,6 +36,17 @@ bool IsWholeNumber(const Json& value) {
     return std::floor(number) == number;
 }
 
+// Numbers as the level file wrote them, for messages: 3000000 stays 3000000.
+std::string NumberText(const Json& value) {
+    return value.dump();
+}
+
+std::string BoundText(float bound) {
+    return bound == std::numeric_limits<float>::max()
+               ? std::string("finite number")
+               : "number within ±" + std::to_string(static_cast<long long>(bound)) + " (the world's bound)";
+}
+
 bool FitsInt(const Json& value) {
     if (value.is_number_unsigned())
         return value.get<uint64_t>() <= static_cast<uint64_t>(std::numeric_limits<int>::max());
@@ -108,7 +119,21 @@ std::optional<float> LevelNode::ReadFloat(std::string_view field, bool required)
         Mismatch(field, "number", *value);
         return std::nullopt;
     }
-    return value->get<float>();
+    return ReadNumber(*value, PathOf(field), std::numeric_limits<float>::max());
+}
+
+std::optional<float> LevelNode::ReadNumber(const Json& value, const std::string& path, float bound) {
+    if (!value.is_number()) {
+        state_->AddError(path, std::string("expected number, got ") + value.type_name());
+        return std::nullopt;
+    }
+    // Checked as a double: converting one beyond the float range to float is undefined.
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= static_cast<double>(bound))) {
+        state_->AddError(path, "expected a " + BoundText(bound) + ", got " + NumberText(value));
+        return std::nullopt;
+    }
+    return static_cast<float>(number);
 }
 
 std::optional<int> LevelNode::ReadInt(std::string_view field, bool required) {
@@ -170,13 +195,10 @@ std::optional<std::vector<float>> LevelNode::ReadNumbers(std::string_view field,
     }
     std::vector<float> numbers;
     for (size_t i = 0; i < count; ++i) {
-        const Json& element = (*value)[i];
-        if (!element.is_number()) {
-            state_->AddError(ElementPath(PathOf(field), i),
-                             std::string("expected number, got ") + element.type_name());
+        std::optional<float> number = ReadNumber((*value)[i], ElementPath(PathOf(field), i), kWorldBound);
+        if (!number)
             return std::nullopt;
-        }
-        numbers.push_back(element.get<float>());
+        numbers.push_back(*number);
     }
     return numbers;
 }
@@ -236,13 +258,10 @@ std::vector<float> LevelNode::ReadFloatArray(std::string_view field, bool requir
         return numbers;
     }
     for (size_t i = 0; i < value->size(); ++i) {
-        const Json& element = (*value)[i];
-        if (!element.is_number()) {
-            state_->AddError(ElementPath(PathOf(field), i),
-                             std::string("expected number, got ") + element.type_name());
-            continue;
-        }
-        numbers.push_back(element.get<float>());
+        std::optional<float> number =
+            ReadNumber((*value)[i], ElementPath(PathOf(field), i), std::numeric_limits<float>::max());
+        if (number)
+            numbers.push_back(*number);
     }
     return numbers;
 }

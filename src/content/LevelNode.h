@@ -24,8 +24,17 @@ namespace crownfield {
 //
 //   Require*: the field must be there.  Optional*: a missing field gives the fallback; a field that is
 //   there but has the wrong type is still an error.
+//
+// Numbers are checked on the way in, so no builder sees one the game cannot use: a float must be finite
+// as a float (1e300 is not), an int must fit an int, and every component of a vector (positions, sizes,
+// rotations, interface rectangles) must lie within ±kWorldBound.
 class LevelNode {
 public:
+    // How far from the origin anything in a level may be, in world units: 10 000 land tiles each way.
+    // Far enough for any map; near enough that positions keep centimetre precision as floats and the
+    // walkable surface's tile grid stays small.
+    static constexpr float kWorldBound = 100000.0f;
+
     // `object` must be a JSON object and outlive the node; `path` is "" for the document itself.
     LevelNode(const nlohmann::ordered_json& object, std::string path, LevelReadState& state);
 
@@ -35,6 +44,8 @@ public:
     bool Has(std::string_view field) const;
     // Records a builder's own complaint about a field ("must be greater than 0").
     void Error(std::string_view field, std::string message);
+    // How many problems the whole file has so far: a reader compares before and after a read.
+    size_t ErrorCount() const { return state_->Errors().size(); }
 
     std::string RequireString(std::string_view field);
     std::string OptionalString(std::string_view field, std::string fallback);
@@ -90,6 +101,9 @@ private:
     void Mismatch(std::string_view field, std::string_view expected, const nlohmann::ordered_json& actual);
     std::optional<std::string> ReadString(std::string_view field, bool required);
     std::optional<float> ReadFloat(std::string_view field, bool required);
+    // The element as a float, or nothing (reported at `path`) when it is no number or out of range.
+    std::optional<float> ReadNumber(const nlohmann::ordered_json& value, const std::string& path,
+                                    float bound);
     std::optional<int> ReadInt(std::string_view field, bool required);
     std::optional<bool> ReadBool(std::string_view field, bool required);
     std::optional<engine::Color> ReadColor(std::string_view field, bool required);

@@ -6,12 +6,20 @@
 
 namespace crownfield {
 
-float ReadPositive(LevelNode& entry, std::string_view field, float fallback) {
+float ReadPositive(LevelNode& entry, std::string_view field, float fallback, float largest) {
+    const size_t errorsBefore = entry.ErrorCount();
     float value = entry.OptionalFloat(field, fallback);
-    if (value > 0.0f)
-        return value;
-    entry.Error(field, "must be greater than 0");
-    return fallback;
+    if (entry.ErrorCount() != errorsBefore)
+        return fallback;  // not a finite number: reported
+    if (!(value > 0.0f)) {
+        entry.Error(field, "must be greater than 0");
+        return fallback;
+    }
+    if (value > largest) {
+        entry.Error(field, "must be at most " + std::to_string(static_cast<long long>(largest)));
+        return fallback;
+    }
+    return value;
 }
 
 float ReadNotNegative(LevelNode& entry, std::string_view field, float fallback) {
@@ -42,7 +50,7 @@ Placement Placement::Read(LevelNode& entry) {
     Placement placement;
     placement.position = entry.RequireVector3("position");
     placement.rotation = entry.OptionalVector3("rotation", {});
-    placement.scale = ReadPositive(entry, "scale", 1.0f);
+    placement.scale = ReadPositive(entry, "scale", 1.0f, kLargestScale);
     return placement;
 }
 

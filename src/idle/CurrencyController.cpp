@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "save/SaveData.h"
 #include "save/SaveManager.h"
@@ -47,7 +48,8 @@ void CurrencyController::SaveState(crownfield::SavedEntityData& entry) {
 }
 
 void CurrencyController::LoadSavedState(crownfield::SavedEntityData& entry) {
-    amount_ = entry.GetValue(AmountKey(), amount_);
+    // No currency is ever negative or beyond the float range, whatever the record says.
+    amount_ = entry.GetValueWithin(AmountKey(), amount_, 0.0f, std::numeric_limits<float>::max());
     SetDirty();
 }
 

@@ -1,6 +1,7 @@
 #include "idle/IdleManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/SingleInstance.h"
@@ -215,14 +216,16 @@ void IdleManager::SaveState(crownfield::SavedEntityData& entry) {
     entry.SetValue(LEVEL_LOCKED_KEY, levelLocked_);
 }
 
-// Only the first load sets the level, its lock and the XP; a later one leaves them as they are.
+// Only the first load sets the level, its lock and the XP; a later one leaves them as they are. Values
+// outside their range (a negative level, a level past MAX_SAVED_LEVEL, XP below 0 or not finite) are
+// clamped, with a log line.
 void IdleManager::LoadSavedState(crownfield::SavedEntityData& entry) {
     if (level_ == NOT_LOADED) {
-        level_ = entry.GetValue(LEVEL_KEY, 0);
+        level_ = entry.GetValueWithin(LEVEL_KEY, 0, 0, MAX_SAVED_LEVEL);
         levelLocked_ = entry.GetValue(LEVEL_LOCKED_KEY, false);
     }
     if (xp_ == NOT_LOADED)
-        xp_ = entry.GetValue(XP_KEY, 0.0f);
+        xp_ = entry.GetValueWithin(XP_KEY, 0.0f, 0.0f, std::numeric_limits<float>::max());
 }
 
 void IdleManager::MarkSaveDirty() {

@@ -40,6 +40,9 @@ public:
     static constexpr const char* LEVEL_KEY = "level";
     static constexpr const char* LEVEL_LOCKED_KEY = "level_locked";
     static constexpr int NOT_LOADED = -1;
+    // The highest level a record may hold: far above any level curve, and far enough below the int range
+    // that showing it from 1 can never overflow. A saved level outside [0, this] is clamped at load.
+    static constexpr int MAX_SAVED_LEVEL = 1000000;
     // The first of the game's managers: its hooks run before every other component's, so the record is
     // loaded before anything else starts. The game manager, the save manager and the singletons follow.
     static constexpr int EXECUTION_ORDER = -1000;

@@ -145,7 +145,7 @@ void UpgradeController::SaveState(crownfield::SavedEntityData& entry) {
 }
 
 void UpgradeController::LoadSavedState(crownfield::SavedEntityData& entry) {
-    level_ = entry.GetValue(LevelKey(), level_);
+    level_ = entry.GetValueWithin(LevelKey(), level_, 0, IdleManager::MAX_SAVED_LEVEL);
     SetDirty();
 }
 

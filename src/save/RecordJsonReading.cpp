@@ -11,10 +11,11 @@ namespace {
 
 constexpr std::string_view kNotAnObject = "the record is not a JSON object";
 
-void LogOddMember(std::string_view what) {
+void LogOddMember(std::string_view what, int& dropped) {
     std::string line = "[SaveData] ";
     line += what;
     engine::Log::Warning(line);
+    ++dropped;
 }
 
 // Builds a SaveData straight from the parser's events: no document tree in between, and entries and keys
@@ -24,6 +25,7 @@ public:
     explicit SaveDataSaxReader(SaveData& record) : record_(record) {}
 
     const std::string& Error() const { return error_; }
+    int Dropped() const { return dropped_; }
 
     bool null() { return Scalar(SaveValue{}); }
     bool boolean(bool value) { return Scalar(value); }
@@ -57,6 +59,8 @@ private:
     // What the innermost open object or array is.
     enum class Place { Root, Entities, Entry, Data, Ignored };
 
+    void Drop(std::string_view what) { LogOddMember(what, dropped_); }
+
     bool Open(bool isObject) {
         if (open_.empty())
             return OpenRoot(isObject);
@@ -71,7 +75,7 @@ private:
                 OpenEntryMember(isObject);
                 break;
             case Place::Data:
-                LogOddMember("\"" + key_ + "\" of entry \"" + entryId_ + "\" is not a simple value; skipped");
+                Drop("\"" + key_ + "\" of entry \"" + entryId_ + "\" is not a simple value; skipped");
                 open_.push_back(Place::Ignored);
                 break;
             case Place::Ignored:
@@ -92,6 +96,7 @@ private:
 
     void OpenRootMember(bool isObject) {
         if (key_ != "entities") {
+            Drop("the record's member \"" + key_ + "\" is unknown; left out");
             open_.push_back(Place::Ignored);
             return;
         }
@@ -99,7 +104,7 @@ private:
         if (isObject) {
             open_.push_back(Place::Entities);
         } else {
-            LogOddMember("\"entities\" is not an object; read as no entries");
+            Drop("\"entities\" is not an object; read as no entries");
             open_.push_back(Place::Ignored);
         }
     }
@@ -109,7 +114,7 @@ private:
         if (isObject) {
             open_.push_back(Place::Entry);
         } else {
-            LogOddMember("entry \"" + entryId_ + "\" is not an object; read as empty");
+            Drop("entry \"" + entryId_ + "\" is not an object; read as empty");
             entryHasData_ = true;  // already reported
             open_.push_back(Place::Ignored);
         }
@@ -117,6 +122,7 @@ private:
 
     void OpenEntryMember(bool isObject) {
         if (key_ != "data") {
+            Drop("member \"" + key_ + "\" of entry \"" + entryId_ + "\" is unknown; left out");
             open_.push_back(Place::Ignored);
             return;
         }
@@ -124,7 +130,7 @@ private:
         if (isObject) {
             open_.push_back(Place::Data);
         } else {
-            LogOddMember("\"data\" of entry \"" + entryId_ + "\" is not an object; read as empty");
+            Drop("\"data\" of entry \"" + entryId_ + "\" is not an object; read as empty");
             open_.push_back(Place::Ignored);
         }
     }
@@ -146,18 +152,22 @@ private:
             case Place::Root:
                 if (key_ == "entities") {
                     sawEntities_ = true;
-                    LogOddMember("\"entities\" is not an object; read as no entries");
+                    Drop("\"entities\" is not an object; read as no entries");
+                } else {
+                    Drop("the record's member \"" + key_ + "\" is unknown; left out");
                 }
                 break;
             case Place::Entities:
                 BeginEntry();
                 entryHasData_ = true;
-                LogOddMember("entry \"" + entryId_ + "\" is not an object; read as empty");
+                Drop("entry \"" + entryId_ + "\" is not an object; read as empty");
                 break;
             case Place::Entry:
                 if (key_ == "data") {
                     entryHasData_ = true;
-                    LogOddMember("\"data\" of entry \"" + entryId_ + "\" is not an object; read as empty");
+                    Drop("\"data\" of entry \"" + entryId_ + "\" is not an object; read as empty");
+                } else {
+                    Drop("member \"" + key_ + "\" of entry \"" + entryId_ + "\" is unknown; left out");
                 }
                 break;
             case Place::Data:
@@ -173,10 +183,10 @@ private:
         const Place closing = open_.back();
         open_.pop_back();
         if (closing == Place::Entry && !entryHasData_) {
-            LogOddMember("entry \"" + entryId_ + "\" has no \"data\"; read as empty");
+            Drop("entry \"" + entryId_ + "\" has no \"data\"; read as empty");
         }
         if (closing == Place::Root && !sawEntities_)
-            LogOddMember("the record has no \"entities\"; read as none");
+            Drop("the record has no \"entities\"; read as none");
         return true;
     }
 
@@ -188,6 +198,7 @@ private:
     bool entryHasData_ = false;
     bool sawEntities_ = false;
     std::string error_;
+    int dropped_ = 0;
 };
 
 }  // namespace
@@ -195,28 +206,35 @@ private:
 RecordReadResult ReadRecordJson(std::string_view text, SaveData& record) {
     SaveDataSaxReader reader(record);
     if (nlohmann::json::sax_parse(text, &reader))
-        return {};
-    return {false, reader.Error()};
+        return {true, {}, reader.Dropped()};
+    return {false, reader.Error(), reader.Dropped()};
 }
 
 RecordReadResult ReadRecordJson(std::string_view text, CheatsSaveData& record) {
     nlohmann::json json;
     try {
         json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) {
+        // Syntax errors and numbers beyond the double range (1e309) alike.
         return {false, error.what()};
     }
     if (!json.is_object())
         return {false, std::string(kNotAnObject)};
+    RecordReadResult result;
+    for (const auto& [member, value] : json.items()) {
+        if (member != "valid")
+            LogOddMember("the developer record's member \"" + member + "\" is unknown; left out",
+                         result.dropped);
+    }
     const auto valid = json.find("valid");
     if (valid == json.end())
-        return {};
+        return result;
     if (valid->is_boolean()) {
         record.valid = valid->get<bool>();
     } else {
-        LogOddMember("\"valid\" of the developer record is not a bool; read as false");
+        LogOddMember("\"valid\" of the developer record is not a bool; read as false", result.dropped);
     }
-    return {};
+    return result;
 }
 
 }  // namespace crownfield

@@ -3,10 +3,8 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <system_error>
 
 #include "engine/core/ActiveWorld.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SettingsStore.h"
 #include "save/FileUtils.h"
@@ -34,9 +32,9 @@ std::string LocalTimestamp() {
     return text;
 }
 
-// "<stem>.unreadable-<time>", with "-1", "-2", ... added while that name is taken.
-std::string FreeUnreadableName(const std::string& stem) {
-    const std::string base = stem + ".unreadable-" + LocalTimestamp();
+// "<stem>.<tag>-<time>", with "-1", "-2", ... added while that name is taken.
+std::string FreeKeptName(const std::string& stem, std::string_view tag) {
+    const std::string base = stem + "." + std::string(tag) + "-" + LocalTimestamp();
     std::string name = base;
     for (int copy = 1; FileUtils::FileExists(name) && copy < kMaxSameSecondCopies; ++copy) {
         name = base + "-" + std::to_string(copy);
@@ -45,17 +43,48 @@ std::string FreeUnreadableName(const std::string& stem) {
 }
 
 std::string MoveFileAside(const std::string& fileName, std::string_view text) {
-    const std::string keptName = FreeUnreadableName(fileName);
+    const std::string keptName = FreeKeptName(fileName, "unreadable");
     const std::filesystem::path kept = FileUtils::GetLocalFilePath(keptName);
-    std::error_code error;
-    std::filesystem::rename(FileUtils::GetLocalFilePath(fileName), kept, error);
-    if (!error)
+    const engine::FileOutcome renamed = engine::RenameFile(FileUtils::GetLocalFilePath(fileName), kept);
+    if (renamed)
         return kept.string();
     // The file may be gone already; a copy of what was read still keeps the player's progress.
     if (!text.empty() && FileUtils::SaveToFile(keptName, text, false))
         return kept.string();
-    engine::Log::Error("[RecordStorage] could not keep " + fileName + " aside: " + error.message());
+    engine::Log::Error("[RecordStorage] could not keep " + fileName + " aside: " + renamed.error);
     return {};
+}
+
+std::string WriteCopy(const std::string& keptName, std::string_view text, std::string_view what) {
+    if (FileUtils::SaveToFile(keptName, text, false))
+        return FileUtils::GetLocalFilePath(keptName).string();
+    engine::Log::Error("[RecordStorage] could not keep a copy of " + std::string(what));
+    return {};
+}
+
+std::optional<std::string> ReadFileText(const std::string& fileName) {
+    if (!FileUtils::FileExists(fileName))
+        return std::string();
+    std::optional<std::string> text = engine::ReadWholeFile(FileUtils::GetLocalFilePath(fileName));
+    if (text && text->starts_with(kUtf8ByteOrderMark))
+        text->erase(0, kUtf8ByteOrderMark.size());
+    return text;
+}
+
+RecordWrite WriteFile(std::string_view recordName, std::string_view text) {
+    const std::string fileName = RecordStorage::FileNameFor(recordName);
+    const std::filesystem::path path = FileUtils::GetLocalFilePath(fileName);
+    if (path.empty())
+        return {engine::FileOutcome::Failed("no data folder for " + fileName), {}};
+    RecordWrite write;
+    if (FileUtils::FileExists(fileName)) {
+        const std::filesystem::path backup =
+            FileUtils::GetLocalFilePath(RecordStorage::BackupFileNameFor(recordName));
+        if (engine::FileOutcome linked = engine::LinkFileAtomically(path, backup); !linked)
+            write.backupProblem = std::move(linked.error);
+    }
+    write.record = engine::TryWriteFileAtomically(path, text);
+    return write;
 }
 
 }  // namespace
@@ -64,36 +93,65 @@ std::string RecordStorage::FileNameFor(std::string_view recordName) {
     return std::string(recordName) + ".json";
 }
 
+std::string RecordStorage::BackupFileNameFor(std::string_view recordName) {
+    return std::string(recordName) + ".backup.json";
+}
+
 std::optional<std::string> RecordStorage::ReadText(SaveLocation location, std::string_view recordName) {
     switch (location) {
         case SaveLocation::KeyValueStore: {
             engine::SettingsStore* store = CurrentStore(recordName);
             return store != nullptr ? store->GetString(recordName) : std::string();
         }
-        case SaveLocation::PersistentFile: {
-            const std::string fileName = FileNameFor(recordName);
-            if (!FileUtils::FileExists(fileName))
-                return std::string();
-            std::optional<std::string> text = engine::ReadWholeFile(FileUtils::GetLocalFilePath(fileName));
-            if (text && text->starts_with(kUtf8ByteOrderMark))
-                text->erase(0, kUtf8ByteOrderMark.size());
-            return text;
-        }
+        case SaveLocation::PersistentFile:
+            return ReadFileText(FileNameFor(recordName));
     }
     return std::string();
 }
 
-bool RecordStorage::WriteText(SaveLocation location, std::string_view recordName, std::string_view text) {
+std::optional<std::string> RecordStorage::ReadBackupText(SaveLocation location, std::string_view recordName) {
+    if (location != SaveLocation::PersistentFile)
+        return std::string();
+    return ReadFileText(BackupFileNameFor(recordName));
+}
+
+RecordWrite RecordStorage::WriteText(SaveLocation location, std::string_view recordName,
+                                     std::string_view text) {
+    switch (location) {
+        case SaveLocation::KeyValueStore: {
+            engine::SettingsStore* store = CurrentStore(recordName);
+            if (store == nullptr)
+                return {engine::FileOutcome::Failed("no settings store"), {}};
+            store->SetString(recordName, text);
+            if (store->Flush())
+                return {};
+            return {engine::FileOutcome::Failed("the settings store " + store->FilePath().string() +
+                                                " cannot be written (its log line says why)"),
+                    {}};
+        }
+        case SaveLocation::PersistentFile:
+            return WriteFile(recordName, text);
+    }
+    return {engine::FileOutcome::Failed("unknown save location"), {}};
+}
+
+bool RecordStorage::DeleteRecord(SaveLocation location, std::string_view recordName) {
     switch (location) {
         case SaveLocation::KeyValueStore: {
             engine::SettingsStore* store = CurrentStore(recordName);
             if (store == nullptr)
                 return false;
-            store->SetString(recordName, text);
+            store->DeleteKey(recordName);
             return store->Flush();
         }
-        case SaveLocation::PersistentFile:
-            return FileUtils::SaveToFile(FileNameFor(recordName), text, false);
+        case SaveLocation::PersistentFile: {
+            bool deleted = true;
+            for (const std::string& fileName : {BackupFileNameFor(recordName), FileNameFor(recordName)}) {
+                if (FileUtils::FileExists(fileName) && !FileUtils::DeleteFile(fileName))
+                    deleted = false;
+            }
+            return deleted;
+        }
     }
     return false;
 }
@@ -101,18 +159,24 @@ bool RecordStorage::WriteText(SaveLocation location, std::string_view recordName
 std::string RecordStorage::KeepUnreadable(SaveLocation location, std::string_view recordName,
                                           std::string_view text) {
     switch (location) {
-        case SaveLocation::KeyValueStore: {
-            const std::string keptName = FreeUnreadableName(std::string(recordName));
-            if (FileUtils::SaveToFile(keptName, text, false))
-                return FileUtils::GetLocalFilePath(keptName).string();
-            engine::Log::Error("[RecordStorage] could not keep the unreadable record " +
-                               std::string(recordName));
-            return {};
-        }
+        case SaveLocation::KeyValueStore:
+            return WriteCopy(FreeKeptName(std::string(recordName), "unreadable"), text,
+                             "the unreadable record " + std::string(recordName));
         case SaveLocation::PersistentFile:
             return MoveFileAside(FileNameFor(recordName), text);
     }
     return {};
+}
+
+std::string RecordStorage::KeepUnreadableBackup(std::string_view recordName, std::string_view text) {
+    return MoveFileAside(BackupFileNameFor(recordName), text);
+}
+
+std::string RecordStorage::KeepDamagedCopy(SaveLocation location, std::string_view recordName,
+                                           std::string_view text) {
+    const std::string stem =
+        location == SaveLocation::PersistentFile ? FileNameFor(recordName) : std::string(recordName);
+    return WriteCopy(FreeKeptName(stem, "damaged"), text, "the damaged record " + std::string(recordName));
 }
 
 }  // namespace crownfield

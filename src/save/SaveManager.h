@@ -15,6 +15,7 @@
 #include "save/BackgroundJob.h"
 #include "save/FixLength.h"
 #include "save/ISavedEntityListener.h"
+#include "save/LoadLosses.h"
 #include "save/RecordJson.h"
 #include "save/RecordStorage.h"
 #include "save/SaveLocation.h"
@@ -28,12 +29,20 @@ namespace crownfield {
 // text on a background thread and storing the text on the main thread again through the object's
 // TaskController. At quit and when the app loses focus the record is collected and written at once.
 //
-// A record text that cannot be read is kept aside (see RecordStorage::KeepUnreadable) and the game goes on
-// as with no record. Nothing is written before the record has been loaded, so the empty record of a fresh
-// manager never replaces a real save. A failed write is retried for a few frames; then the changes wait
-// for the next cycle.
+// Nothing stored is ever lost to a load:
+// - A record text that cannot be read is kept aside (see RecordStorage::KeepUnreadable); a file record
+//   then gives way to its backup generation, which loads instead (said in the log), and without a
+//   readable backup the game goes on as with no record. When the unreadable record cannot be kept aside,
+//   saving is off for the session, so nothing overwrites it.
+// - A record that loads but had to drop anything (a member missing or of the wrong kind, a value that
+//   could not be converted or was clamped, see LoadLosses) is copied aside as loaded, once, before any
+//   save replaces it; when no copy can be written, saving is off for the session.
+// Nothing is written before the record has been loaded, so the empty record of a fresh manager never
+// replaces a real save.
 //
-// T is the record class, default-constructible, with WriteRecordJson and ReadRecordJson overloads.
+// A failed write is retried for a few frames; then the changes wait for the next cycle. The first failure
+// of a run of failures is logged, with its reason; the first write that works again says so.
+//
 template <class T>
 class SaveManager : public engine::Component {
 public:
@@ -138,8 +147,18 @@ private:
     void RetryOrGiveUp(std::uint64_t generation, std::shared_ptr<const std::string> text, int attempt);
     // Waits for the background conversion and forgets any text it queued for storing.
     void CancelPendingStore();
-    std::unique_ptr<T> ReadStoredRecord(const std::string& key);
+    // The text a record was loaded from, for a copy when the load had losses.
+    struct LoadedText {
+        std::string text;
+        int dropped = 0;  // members the reader left out
+    };
+    std::unique_ptr<T> ReadStoredRecord(const std::string& key, LoadedText& loaded);
+    // The backup generation in place of an unreadable record; nothing when it is missing or unreadable.
+    std::unique_ptr<T> ReadBackupRecord(const std::string& key, LoadedText& loaded);
     void KeepUnreadableRecord(const std::string& key, std::string_view text, std::string_view reason);
+    void KeepDamagedRecord(const std::string& key, std::string_view text, int losses);
+    // Log lines for runs of failed writes: one for the first failure, one when writing works again.
+    void NoteWrite(const RecordWrite& write);
     void LogLine(engine::LogLevel level, std::string_view prefix, std::string_view suffix = {}) const;
 
     SaveLocation saveLocation_ = SaveLocation::KeyValueStore;
@@ -149,7 +168,9 @@ private:
     bool saving_ = false;
     bool loaded_ = false;
     bool restoring_ = false;
-    bool savingDisabled_ = false;  // an unreadable record could not be kept aside
+    bool savingDisabled_ = false;  // a record that would be overwritten could not be kept aside
+    int failedWrites_ = 0;         // in a row
+    bool backupProblemLogged_ = false;
     engine::Handle<TaskController> taskController_;
     std::shared_ptr<BackgroundJob> serialisation_;
     // Tells a queued store whether it still belongs to the latest save.
@@ -167,29 +188,61 @@ void SaveManager<T>::LoadData() {
     CancelPendingStore();
     const std::string key = SaveKey();
     LogLine(engine::LogLevel::Info, "[SaveManager::LoadData] ");
-    std::unique_ptr<T> record = ReadStoredRecord(key);
+    LoadedText loaded;
+    std::unique_ptr<T> record = ReadStoredRecord(key, loaded);
     FixData(record);
-    restoring_ = true;
-    OnLoadData(*record);
-    restoring_ = false;
+    {
+        LoadLosses::Scope losses;
+        restoring_ = true;
+        OnLoadData(*record);
+        restoring_ = false;
+        if (loaded.dropped + losses.Count() > 0)
+            KeepDamagedRecord(key, loaded.text, loaded.dropped + losses.Count());
+    }
     savedData_ = std::move(record);
     loaded_ = true;
 }
 
 template <class T>
-std::unique_ptr<T> SaveManager<T>::ReadStoredRecord(const std::string& key) {
+std::unique_ptr<T> SaveManager<T>::ReadStoredRecord(const std::string& key, LoadedText& loaded) {
     const std::optional<std::string> text = RecordStorage::ReadText(saveLocation_, key);
     if (!text) {
         KeepUnreadableRecord(key, {}, "it could not be read from storage");
-        return nullptr;
+        return ReadBackupRecord(key, loaded);
     }
     if (text->empty())
         return nullptr;
     auto record = std::make_unique<T>();
     const RecordReadResult result = ReadRecordJson(*text, *record);
-    if (result.readable)
+    if (result.readable) {
+        loaded = {*text, result.dropped};
         return record;
+    }
     KeepUnreadableRecord(key, *text, result.error);
+    return ReadBackupRecord(key, loaded);
+}
+
+template <class T>
+std::unique_ptr<T> SaveManager<T>::ReadBackupRecord(const std::string& key, LoadedText& loaded) {
+    const std::optional<std::string> text = RecordStorage::ReadBackupText(saveLocation_, key);
+    if (!text || text->empty()) {
+        LogLine(engine::LogLevel::Warning, "[SaveManager::LoadData] no backup of ",
+                " to load instead; starting from the scene's state");
+        return nullptr;
+    }
+    auto record = std::make_unique<T>();
+    const RecordReadResult result = ReadRecordJson(*text, *record);
+    const std::string backup = RecordStorage::BackupFileNameFor(key);
+    if (result.readable) {
+        LogLine(engine::LogLevel::Warning, "[SaveManager::LoadData] loaded the backup " + backup + " of ",
+                " instead: the progress of the last save period is lost");
+        loaded = {*text, result.dropped};
+        return record;
+    }
+    const std::string kept = RecordStorage::KeepUnreadableBackup(key, *text);
+    LogLine(engine::LogLevel::Error, "[SaveManager::LoadData] the backup " + backup + " of ",
+            " is unreadable too (" + result.error + ")" + (kept.empty() ? "" : "; kept as " + kept) +
+                "; starting from the scene's state");
     return nullptr;
 }
 
@@ -199,12 +252,26 @@ void SaveManager<T>::KeepUnreadableRecord(const std::string& key, std::string_vi
     const std::string kept = RecordStorage::KeepUnreadable(saveLocation_, key, text);
     if (!kept.empty()) {
         LogLine(engine::LogLevel::Error, "[SaveManager::LoadData] unreadable record ",
-                " (" + std::string(reason) + ") kept as " + kept + "; starting from the scene's state");
+                " (" + std::string(reason) + ") kept as " + kept);
         return;
     }
     savingDisabled_ = true;
     LogLine(engine::LogLevel::Error, "[SaveManager::LoadData] unreadable record ",
             " (" + std::string(reason) + ") could not be kept aside; saving is off for this session");
+}
+
+template <class T>
+void SaveManager<T>::KeepDamagedRecord(const std::string& key, std::string_view text, int losses) {
+    const std::string kept = RecordStorage::KeepDamagedCopy(saveLocation_, key, text);
+    const std::string lost = " lost " + std::to_string(losses) + " part(s) on loading (listed above)";
+    if (!kept.empty()) {
+        LogLine(engine::LogLevel::Error, "[SaveManager::LoadData] the record ",
+                lost + "; the record as loaded is kept as " + kept);
+        return;
+    }
+    savingDisabled_ = true;
+    LogLine(engine::LogLevel::Error, "[SaveManager::LoadData] the record ",
+            lost + " and no copy could be kept; saving is off for this session");
 }
 
 template <class T>
@@ -252,8 +319,9 @@ void SaveManager<T>::StoreCollectedText(std::uint64_t generation, std::shared_pt
                                         int attempt) {
     if (generation != saveGeneration_)
         return;  // a later save has written the record already
-    if (RecordStorage::WriteText(saveLocation_, SaveKey(), *text)) {
-        LogLine(engine::LogLevel::Info, "[SaveManager::SaveData] ");
+    const RecordWrite write = RecordStorage::WriteText(saveLocation_, SaveKey(), *text);
+    NoteWrite(write);
+    if (write) {
         saving_ = false;
         return;
     }
@@ -263,9 +331,6 @@ void SaveManager<T>::StoreCollectedText(std::uint64_t generation, std::shared_pt
 template <class T>
 void SaveManager<T>::RetryOrGiveUp(std::uint64_t generation, std::shared_ptr<const std::string> text,
                                    int attempt) {
-    const std::string tries =
-        " (try " + std::to_string(attempt) + " of " + std::to_string(MAX_WRITE_ATTEMPTS) + ")";
-    LogLine(engine::LogLevel::Error, "[SaveManager::SaveData] failed to write ", tries);
     if (attempt < MAX_WRITE_ATTEMPTS && taskController_) {
         // Queued from inside the running pass, one frame to skip means the next frame.
         taskController_->RunOnMainThread(
@@ -276,10 +341,32 @@ void SaveManager<T>::RetryOrGiveUp(std::uint64_t generation, std::shared_ptr<con
             1);
         return;
     }
-    LogLine(engine::LogLevel::Error, "[SaveManager::SaveData] gave up writing ",
-            " this cycle; a later cycle retries");
+    // The changes wait for the next cycle, which collects and writes them again.
     saving_ = false;
     isDirty_ = true;
+}
+
+template <class T>
+void SaveManager<T>::NoteWrite(const RecordWrite& write) {
+    if (!write.backupProblem.empty() && !backupProblemLogged_) {
+        LogLine(engine::LogLevel::Warning, "[SaveManager::SaveData] no backup of ",
+                ": " + write.backupProblem + "; the record itself is written");
+    }
+    backupProblemLogged_ = !write.backupProblem.empty();
+    if (!write) {
+        if (failedWrites_++ == 0) {
+            LogLine(engine::LogLevel::Error, "[SaveManager::SaveData] failed to write ",
+                    ": " + write.record.error +
+                        "; the last written record stays as it is, and saving goes on trying");
+        }
+        return;
+    }
+    if (failedWrites_ > 0) {
+        LogLine(engine::LogLevel::Info, "[SaveManager::SaveData] ",
+                " written again after " + std::to_string(failedWrites_) + " failed tries");
+        failedWrites_ = 0;
+    }
+    LogLine(engine::LogLevel::Info, "[SaveManager::SaveData] ");
 }
 
 template <class T>
@@ -293,12 +380,10 @@ void SaveManager<T>::SaveNow() {
     ++saveGeneration_;
     const std::string text = ToJson(savedData_.get());
     saving_ = false;
-    if (RecordStorage::WriteText(saveLocation_, SaveKey(), text)) {
-        LogLine(engine::LogLevel::Info, "[SaveManager::SaveData] ");
-    } else {
-        LogLine(engine::LogLevel::Error, "[SaveManager::SaveData] failed to write ");
+    const RecordWrite write = RecordStorage::WriteText(saveLocation_, SaveKey(), text);
+    NoteWrite(write);
+    if (!write)
         isDirty_ = true;
-    }
 }
 
 // A save that was collected but not yet stored stays unsaved: `saving_` is cleared and `isDirty_` set, so

@@ -67,6 +67,10 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--seconds", "abc"}, "--seconds"},
              Case{{"--seconds", "-3"}, "--seconds"},
              Case{{"--seconds", "inf"}, "--seconds"},
+             // Too long to count in frames, or too short for one frame: nothing would run.
+             Case{{"--seconds", "1e18"}, "--seconds needs a number of seconds from one frame"},
+             Case{{"--seconds", "1e-9"}, "--seconds needs a number of seconds from one frame"},
+             Case{{"--seconds", "0"}, "--seconds"},
              Case{{"--seed", "1.5"}, "--seed"},
              Case{{"--data-dir"}, "--data-dir"},
              Case{{"--screenshot"}, "--screenshot needs a file name"},
@@ -91,6 +95,14 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
         EXPECT_NE(result.error.find(c.messagePart), std::string::npos) << result.error;
+    }
+}
+
+TEST(CommandLine, AcceptsRunsFromOneFrameToMonths) {
+    for (const char* seconds : {"0.0166", "0.02", "36000", "10000000"}) {
+        ParseResult result = ParseCommandLine({"--headless", "--seconds", seconds});
+        ASSERT_TRUE(result.options.has_value()) << seconds << ": " << result.error;
+        EXPECT_GT(result.options->seconds, 0.0);
     }
 }
 

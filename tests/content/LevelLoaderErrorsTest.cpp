@@ -4,8 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "LevelTestSupport.h"
 #include "TestKinds.h"
 #include "content/LevelLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/LogCapture.h"
 
 namespace crownfield {
 namespace {
@@ -30,6 +34,24 @@ std::string Sign(const std::string& fields) {
     std::string complete = R"("kind": "sign", "text": "Welcome", "size": 1, "position": [0, 0, 0], )"
                            R"("color": "#ffffff", "frame": {"width": 2})";
     return R"({"signs": [{)" + (fields.empty() ? complete : fields) + "}]}";
+}
+
+// A plot with `depth` generations of single children below it.
+std::string NestedPlots(int depth) {
+    std::string level = R"({"tiles": [)";
+    for (int i = 0; i <= depth; ++i)
+        level += R"({"kind": "plot", "id": "p)" + std::to_string(i) + R"(", "children": [)";
+    for (int i = 0; i <= depth; ++i)
+        level += "]}";
+    return level + "]}";
+}
+
+// The path of the "children" field of the plot `depth` generations down.
+std::string NestedChildrenPath(int depth) {
+    std::string path = "tiles[0]";
+    for (int i = 0; i < depth; ++i)
+        path += ".children[0]";
+    return path + ".children";
 }
 
 struct ErrorCase {
@@ -154,6 +176,33 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NewerFormat",
                   R"({"format": 2, "tiles": []})",
                   {"format: unsupported level format 2 (this game reads 1)"}},
+        ErrorCase{"NumberBeyondTheDoubleRange",
+                  R"({"tiles": [{"kind": "plot", "id": "a", "height": 1e309}]})",
+                  {"(root): not valid JSON: number overflow parsing '1e309'"}},
+        ErrorCase{"NumberBeyondTheFloatRange",
+                  R"({"tiles": [{"kind": "plot", "id": "a", "height": -1e300}]})",
+                  {"tiles[0].height: expected a finite number, got -1e+300"}},
+        ErrorCase{
+            "CoordinateFarOutsideTheWorld",
+            R"({"tiles": [{"kind": "plot", "id": "a", "position": [3000000, 0, 0]}]})",
+            {"tiles[0].position[0]: expected a number within ±100000 (the world's bound), got 3000000"}},
+        ErrorCase{
+            "PositionBeyondTheFloatRange",
+            R"({"markers": [{"kind": "marker", "position": [0, 1e300, 0]}]})",
+            {"markers[0].position[1]: expected a number within ±100000 (the world's bound), got 1e+300"}},
+        ErrorCase{"SizeLargerThanTheWorld",
+                  R"({"markers": [{"kind": "marker", "position": [0, 0, 0], "size": 1e30}]})",
+                  {"markers[0].size: must be at most 100000"}},
+        ErrorCase{"SizeBeyondTheFloatRangeIsReportedOnce",
+                  R"({"markers": [{"kind": "marker", "position": [0, 0, 0], "size": 1e39}]})",
+                  {"markers[0].size: expected a finite number, got 1e+39"}},
+        ErrorCase{"ScaleThatBlowsUpThePrefab",
+                  R"({"markers": [{"kind": "marker", "position": [0, 0, 0], "scale": 5000}]})",
+                  {"markers[0].scale: must be at most 1000"}},
+        ErrorCase{"ChildrenNestedFarTooDeeply",
+                  NestedPlots(20000),
+                  {NestedChildrenPath(LevelLoader::kMaxChildDepth) +
+                   ": children are nested deeper than 32 levels; move them up"}},
         ErrorCase{"EveryErrorInFileOrderThenReferencesThenUnknownFields",
                   R"({"tiles": [{"kind": "plot", "id": "a", "neighbours": {"north": "z"}, "extra": 1},
                                 {"kind": "plot", "height": "x"}],
@@ -184,6 +233,24 @@ TEST(LevelLoader, AcceptsAGoodFileWithReferencesBothWays) {
     EXPECT_EQ(result.level->Entries()[0].path, "tiles[0]");
     EXPECT_EQ(result.level->Entries()[2].path, "signs");
     EXPECT_EQ(result.level->Entries()[2].kind, "sign");
+}
+
+// Each number is within the world, but a child's offset adds to its parent's: what still ends up outside
+// is left out when the level is built, with a log line naming its place in the file.
+TEST(LevelBuild, AnObjectThatEndsUpOutsideTheWorldIsLeftOut) {
+    engine::Engine engine;
+    engine::LogCapture log;
+    testing::BuildLevel(engine, testing::TestKinds(), R"({"markers": [
+        {"kind": "marker", "position": [90000, 0, 0], "children": [
+            {"kind": "marker", "position": [90000, 0, 0], "children": [{"kind": "marker", "position": [0, 0, 0]}]},
+            {"kind": "marker", "position": [-5000, 0, 0]}]}]})");
+    engine.Step(1.0f / 60.0f);
+    std::vector<float> placed;
+    for (const testing::Marker* marker : engine.GetWorld().FindObjectsOfType<testing::Marker>(true))
+        placed.push_back(marker->GetTransform().GetPosition().x);
+    EXPECT_THAT(placed, ::testing::UnorderedElementsAre(90000.0f, 85000.0f));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Error, "markers[0].children[0]: the object lies outside the world"));
 }
 
 TEST(KindRegistry, KeepsTheFirstBuilderOfAKind) {

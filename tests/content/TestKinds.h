@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/KindRegistry.h"
+#include "content/Placement.h"
 #include "content/PrefabBuilder.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -95,12 +96,30 @@ private:
     std::string space_;
 };
 
+struct Marker : engine::Component {};
+
+// A world-space kind placed through the shared Placement reader, with a size.
+class MarkerBuilder : public PrefabBuilder {
+public:
+    BuildStep Read(LevelNode& entry) const override {
+        const Placement placement = Placement::Read(entry);
+        ReadPositive(entry, "size", 1.0f);
+        return [placement](LevelBuildContext& context) -> engine::SceneObject* {
+            engine::SceneObject& object = context.CreateObject("Marker");
+            object.AddComponent<Marker>();
+            placement.ApplyTo(object.GetTransform());
+            return &object;
+        };
+    }
+};
+
 inline KindRegistry TestKinds() {
     KindRegistry kinds;
     kinds.Register<PlotBuilder>("plot");
     kinds.Register<SignBuilder>("sign");
     kinds.Register<StoreBuilder>("chest", "chest");
     kinds.Register<StoreBuilder>("barn", "barn");
+    kinds.Register<MarkerBuilder>("marker");
     return kinds;
 }
 

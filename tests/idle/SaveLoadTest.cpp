@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
@@ -8,10 +9,12 @@
 
 #include "EconomyScene.h"
 #include "engine/core/ActiveWorld.h"
+#include "engine/platform/LogCapture.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenEngine.h"
 #include "idle/DefaultEconomy.h"
+#include "idle/EconomySummary.h"
 #include "support/FrameStepping.h"
 
 namespace IdleFramework {
@@ -32,6 +35,7 @@ public:
     }
 
     void Step(int frames) { support::StepFrames(engine_, frames); }
+    engine::World& World() { return engine_.GetWorld(); }
 
     DefaultEconomy economy;
     int levelUpsRaised = 0;
@@ -123,6 +127,53 @@ TEST(SaveAndLoad, ARecordFromBeforeTheLockWasSavedLoadsUnlocked) {
     EXPECT_EQ(session.economy.manager->CurrentLevel(), 2);
     EXPECT_FLOAT_EQ(session.economy.manager->CurrentXp(), 3.0f);
     EXPECT_EQ(session.levelUpsRaised, 0);
+}
+
+// Saved values outside what the game can hold are clamped with a log line, and the record as it was is
+// kept aside before the next save overwrites it. The summary shows the clamped level without overflow.
+TEST(SaveAndLoad, SavedValuesOutsideTheirRangeAreClampedWithALogLine) {
+    struct Case {
+        const char* name;
+        std::string managerData;
+        std::string moneyData;
+        std::string speedData;
+        int level;
+        float xp;
+        float money;
+        int speedLevel;
+    };
+    const float largest = std::numeric_limits<float>::max();
+    const std::vector<Case> cases = {
+        {"largest int level", R"("level":2147483647,"xp":1.0)", "", "", IdleManager::MAX_SAVED_LEVEL, 1.0f,
+         0.0f, 0},
+        {"negative level and xp", R"("level":-5,"xp":-3.0)", "", "", 0, 0.0f, 0.0f, 0},
+        {"xp not a number", R"("level":1,"xp":"NaN")", "", "", 1, 0.0f, 0.0f, 0},
+        {"negative money", "", R"("money_amount":-50.0)", "", 0, 0.0f, 0.0f, 0},
+        {"endless money", "", R"("money_amount":"Infinity")", "", 0, 0.0f, largest, 0},
+        {"negative upgrade level", "", "", R"("game_speed_level":-2)", 0, 0.0f, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedDataFolder data;
+        const std::string record =
+            std::string(R"({"entities":{")") + DefaultEconomy::MANAGER_SAVE_ID + R"(":{"data":{)" +
+            c.managerData + R"(}},")" + DefaultEconomy::MONEY_SAVE_ID + R"(":{"data":{)" + c.moneyData +
+            R"(}},")" + DefaultEconomy::SPEED_UPGRADE_SAVE_ID + R"(":{"data":{)" + c.speedData + "}}}}";
+        data.WriteFile(kRecordFile, record);
+        engine::LogCapture log;
+        Session session(data);
+        EXPECT_EQ(session.economy.manager->CurrentLevel(), c.level);
+        EXPECT_FLOAT_EQ(session.economy.manager->CurrentXp(), c.xp);
+        EXPECT_FLOAT_EQ(session.economy.money->Amount(), c.money);
+        EXPECT_EQ(session.economy.speedUpgrade->Level(), c.speedLevel);
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "[SavedEntityData] the value of"));
+        const std::vector<std::string> kept = data.FilesStartingWith("save_data.json.damaged-");
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(data.ReadFile(kept[0]), record);
+        const std::vector<std::string> summary = EconomySummaryLines(session.World());
+        ASSERT_FALSE(summary.empty());
+        EXPECT_EQ(summary[0], "level: " + std::to_string(c.level + 1));
+    }
 }
 
 // A currency whose object becomes active only after the load (a late template copy, say) receives the

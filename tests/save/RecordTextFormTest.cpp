@@ -124,6 +124,8 @@ TEST(RecordText, ReadsBackIntoTheSameTextAndValues) {
     auto read = SaveManager<SaveData>::FromJson<SaveData>(text);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(WriteRecordJson(*read), text);
+    SaveData again;
+    EXPECT_EQ(ReadRecordJson(text, again).dropped, 0);
     const SavedEntityData& hero = *read->entities.Find("hero");
     // Loaded numbers are 64-bit integers and doubles until their owner writes them again.
     EXPECT_TRUE(std::holds_alternative<double>(*hero.data.Find("xp")));
@@ -166,9 +168,12 @@ TEST_P(OddRecordTest, WrongOrMissingMembersReadAsEmptyWithALogLine) {
     const OddRecordCase& c = GetParam();
     engine::LogCapture log;
     SaveData read;
-    ASSERT_TRUE(ReadRecordJson(c.text, read).readable);
+    const RecordReadResult result = ReadRecordJson(c.text, read);
+    ASSERT_TRUE(result.readable);
     EXPECT_EQ(WriteRecordJson(read), c.written);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.logged));
+    // What a save would not write back is counted, so the loader can keep the text.
+    EXPECT_GE(result.dropped, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,8 +192,11 @@ INSTANTIATE_TEST_SUITE_P(
         OddRecordCase{"EntryAScalar", R"({"entities":{"a":7,"b":{"data":{}}}})",
                       R"({"entities":{"a":{"data":{}},"b":{"data":{}}}})", "entry \"a\" is not an object"},
         OddRecordCase{"NestedValue", R"({"entities":{"a":{"data":{"k":{"x":[1]},"j":2}}}})",
-                      R"({"entities":{"a":{"data":{"j":2}}}})",
-                      "\"k\" of entry \"a\" is not a simple value"}),
+                      R"({"entities":{"a":{"data":{"j":2}}}})", "\"k\" of entry \"a\" is not a simple value"},
+        OddRecordCase{"UnknownMemberOfTheRecord", R"({"entities":{},"version":[2]})", R"({"entities":{}})",
+                      "member \"version\" is unknown"},
+        OddRecordCase{"UnknownMemberOfAnEntry", R"({"entities":{"a":{"data":{},"note":"x"}}})",
+                      R"({"entities":{"a":{"data":{}}}})", "member \"note\" of entry \"a\" is unknown"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RecordText, TextThatIsNoRecordIsUnreadable) {
@@ -216,6 +224,18 @@ TEST(RecordText, DeveloperRecordReadsItsFlag) {
 
     CheatsSaveData broken;
     EXPECT_FALSE(ReadRecordJson("[true]", broken).readable);
+}
+
+// Numbers beyond the double range end the read like any other syntax error, in both readers.
+TEST(RecordText, ANumberBeyondTheDoubleRangeMakesTheTextUnreadable) {
+    SaveData record;
+    const RecordReadResult game = ReadRecordJson(R"({"entities":{"a":{"data":{"xp":1e309}}}})", record);
+    EXPECT_FALSE(game.readable);
+    EXPECT_NE(game.error.find("1e309"), std::string::npos) << game.error;
+    CheatsSaveData developer;
+    const RecordReadResult cheats = ReadRecordJson(R"({"valid":true,"n":1e309})", developer);
+    EXPECT_FALSE(cheats.readable);
+    EXPECT_NE(cheats.error.find("1e309"), std::string::npos) << cheats.error;
 }
 
 }  // namespace

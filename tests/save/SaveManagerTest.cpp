@@ -7,12 +7,6 @@
 #include "save/CheatsSaveImplementation.h"
 
 namespace crownfield {
-
-// Found next to the enum, where the test listing looks for it.
-void PrintTo(SaveLocation location, std::ostream* out) {
-    *out << (location == SaveLocation::KeyValueStore ? "KeyValueStore" : "PersistentFile");
-}
-
 namespace {
 
 using testing::CountExactLines;
@@ -163,14 +157,16 @@ TEST_F(SaveManagerTest, AFailedWriteKeepsTheOldSaveAndALaterCycleWritesTheChange
     }
     EXPECT_EQ(Stored(SaveLocation::PersistentFile), R"({"entities":{"hero":{"data":{"gold":40.0}}}})");
     EXPECT_EQ(CountExactLines(log_, kSavedLine), 0u);
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "failed to write save_data (try 3 of 3)"));
-    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "gave up writing save_data"));
+    // Three tries, one error line.
+    EXPECT_EQ(log_.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Error, "failed to write save_data: "));
     EXPECT_FALSE(manager_->IsSaving());
     EXPECT_TRUE(manager_->IsDirty());
 
     RunAutoSaveCycle(*manager_);
     EXPECT_EQ(Stored(SaveLocation::PersistentFile), R"({"entities":{"hero":{"data":{"gold":7.0}}}})");
     EXPECT_EQ(CountExactLines(log_, kSavedLine), 1u);
+    EXPECT_TRUE(log_.Contains(engine::LogLevel::Info, "save_data written again after 3 failed tries"));
 }
 
 TEST_F(SaveManagerTest, AWriteThatSucceedsOnARetryFinishesTheSave) {

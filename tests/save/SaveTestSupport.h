@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +19,18 @@
 #include "engine/platform/SettingsStore.h"
 #include "save/ISavedEntityListener.h"
 #include "save/SaveData.h"
+#include "save/SaveLocation.h"
 #include "save/SaveManager.h"
+
+namespace crownfield {
+
+// Found next to the enum, where the test listing looks for it; every test file that prints a location
+// must see it, or the files disagree on how a location prints.
+inline void PrintTo(SaveLocation location, std::ostream* out) {
+    *out << (location == SaveLocation::KeyValueStore ? "KeyValueStore" : "PersistentFile");
+}
+
+}  // namespace crownfield
 
 namespace crownfield::testing {
 

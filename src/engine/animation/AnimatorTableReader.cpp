@@ -119,10 +119,11 @@ private:
 
     std::optional<float> AsNumber(const Json& value, const std::string& path, float low, float high,
                                   std::string_view expectation) {
+        // Compared as a double: converting one beyond the float range to float is undefined.
         if (value.is_number()) {
-            auto number = value.get<float>();
-            if (number >= low && number <= high)
-                return number;
+            const auto number = value.get<double>();
+            if (number >= static_cast<double>(low) && number <= static_cast<double>(high))
+                return static_cast<float>(number);
         }
         AddError(path, std::string(expectation));
         return std::nullopt;
@@ -408,7 +409,7 @@ private:
 };
 
 // "parse error at line 1, column 2: syntax error ..." without the library's bracketed prefix.
-std::string DescribeParseError(const Json::parse_error& error) {
+std::string DescribeParseError(const Json::exception& error) {
     std::string what = error.what();
     std::size_t prefixEnd = what.find("] ");
     return prefixEnd == std::string::npos ? what : what.substr(prefixEnd + 2);
@@ -426,7 +427,8 @@ AnimatorTableRead ReadAnimatorTableText(std::string_view text, std::string name,
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Syntax errors and numbers beyond the double range (1e309) alike.
         return {nullptr, {{"", "not valid JSON: " + DescribeParseError(error)}}};
     }
     return ReadAnimatorTable(document, std::move(name), motions);

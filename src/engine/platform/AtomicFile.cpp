@@ -211,6 +211,9 @@ FileOutcome LinkFileAtomically(const std::filesystem::path& source, const std::f
         ::unlink(temporary.c_str());
         return failed;
     }
+    // When the target already was a link to the source, the rename did nothing and the temporary name
+    // is still there.
+    ::unlink(temporary.c_str());
     SyncFolder(FolderOf(target));
     return {};
 }

@@ -106,6 +106,10 @@ TEST(AnimatorTable, EachProblemIsReportedWithItsPath) {
          R"(transitions[0]: expected a "trigger" or a "when" condition)"},
         {R"({"defaultState": "Walk", "states": [{"name": "Idle", "length": 1}]})",
          "defaultState: no state 'Walk'"},
+        {R"({"states": [{"name": "Idle", "length": 1e39}]})",
+         "states[0].length: expected a number of seconds, at least 0.01"},
+        {R"({"states": [{"name": "Idle", "length": 1e309}]})",
+         "(root): not valid JSON: number overflow parsing '1e309'"},
     };
     for (const BadTable& testCase : cases)
         EXPECT_EQ(ErrorsOf(testCase.json), (std::vector<std::string>{std::string(testCase.error)}))

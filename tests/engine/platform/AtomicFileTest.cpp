@@ -180,6 +180,9 @@ TEST_F(AtomicFileTest, ALinkKeepsTheSourcesContentsThroughItsNextReplacement) {
             }});
             ASSERT_TRUE(LinkFileAtomically(target_, backup).ok);
         }
+        // Linking again before the source changed (its write failed) leaves nothing behind either.
+        ASSERT_TRUE(LinkFileAtomically(target_, backup).ok);
+        EXPECT_FALSE(std::filesystem::exists(TemporaryFileFor(backup)));
         WriteTarget("generation 2");
         EXPECT_EQ(ReadWholeFile(backup), "generation 1");
         EXPECT_EQ(ReadWholeFile(target_), "generation 2");

@@ -35,8 +35,13 @@ std::vector<IdleFramework::Amount> LevelAmount::Resolve(const std::vector<LevelA
     for (const LevelAmount& amount : amounts) {
         IdleFramework::CurrencyController* currency = idle.GetCurrency(amount.currency);
         if (currency == nullptr) {
-            engine::Log::Warning("[" + std::string(owner) + "] no currency '" + amount.currency +
-                                 "' in the economy; the amount is left out");
+            // Appended piece by piece: g++ 12 warns wrongly about a chain of string additions here.
+            std::string message = "[";
+            message += owner;
+            message += "] no currency '";
+            message += amount.currency;
+            message += "' in the economy; the amount is left out";
+            engine::Log::Warning(message);
             continue;
         }
         resolved.emplace_back(currency->GetCurrencyData(), amount.amount);

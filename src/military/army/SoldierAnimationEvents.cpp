@@ -1,6 +1,5 @@
 #include "military/army/SoldierAnimationEvents.h"
 
-#include "engine/core/World.h"
 #include "military/army/SoldierController.h"
 
 namespace crownfield {
@@ -11,13 +10,13 @@ void SoldierAnimationEvents::Attack() {
 }
 
 void SoldierAnimationEvents::PlayEffect(int effect) {
-    const engine::SceneObject* swing = nullptr;
+    engine::render::ParticleBurst* swing = nullptr;
     if (effect == static_cast<int>(Effect::HorizontalSwing))
         swing = weaponSwingHorizontal_.Get();
     else if (effect == static_cast<int>(Effect::VerticalSwing))
         swing = weaponSwingVertical_.Get();
     if (swing != nullptr)
-        GetWorld().Instantiate(*swing, &GetObject()).SetActive(true);
+        swing->Play();
 }
 
 bool SoldierAnimationEvents::OnAnimationEvent(std::string_view operation, int intParameter) {

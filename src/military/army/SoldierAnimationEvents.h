@@ -6,11 +6,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleBurst.h"
 
 namespace crownfield {
 
 // Takes the events of a soldier's animations on its model: "Attack" lands the blow of the soldier above
-// it, "PlayEffect" shows the swing its number names.
+// it, "PlayEffect" shows the swing its number names. Each swing is a standing burst under the model whose
+// puffs overlap: a swing every blow of every soldier costs no new object.
 class SoldierAnimationEvents : public engine::Component, public engine::animation::IAnimationEventReceiver {
 public:
     static constexpr std::string_view ATTACK = "Attack";
@@ -24,17 +26,17 @@ public:
 
     // Deals the blow of the SoldierController on this object or above it.
     void Attack();
-    // A copy of the swing's effect under the model; None, or a number that names no swing, shows nothing.
+    // Plays the swing's burst; None, or a number that names no swing, shows nothing.
     void PlayEffect(int effect);
 
-    void SetWeaponSwingHorizontal(engine::SceneObject* effect) { weaponSwingHorizontal_ = effect; }
-    void SetWeaponSwingVertical(engine::SceneObject* effect) { weaponSwingVertical_ = effect; }
+    void SetWeaponSwingHorizontal(engine::render::ParticleBurst* effect) { weaponSwingHorizontal_ = effect; }
+    void SetWeaponSwingVertical(engine::render::ParticleBurst* effect) { weaponSwingVertical_ = effect; }
 
     bool OnAnimationEvent(std::string_view operation, int intParameter) override;
 
 private:
-    engine::Handle<engine::SceneObject> weaponSwingHorizontal_;
-    engine::Handle<engine::SceneObject> weaponSwingVertical_;
+    engine::Handle<engine::render::ParticleBurst> weaponSwingHorizontal_;
+    engine::Handle<engine::render::ParticleBurst> weaponSwingVertical_;
 };
 
 }  // namespace crownfield

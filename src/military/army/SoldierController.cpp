@@ -8,8 +8,11 @@
 #include "engine/math/Quaternion.h"
 #include "military/army/BattleManager.h"
 #include "military/army/SoldierAttackState.h"
+#include "military/army/SoldierDefendFlagState.h"
+#include "military/army/SoldierDefendPlayerState.h"
 #include "military/army/SoldierDieState.h"
 #include "military/army/SoldierFormationState.h"
+#include "military/army/SoldierIdleState.h"
 #include "player/PlayerController.h"
 #include "save/SaveData.h"
 #include "save/SaveManager.h"
@@ -38,13 +41,23 @@ SoldierController::SoldierController(const SoldierController& other)
       character_(other.character_),
       ragdoll_(other.ragdoll_),
       animator_(other.animator_),
-      hitFxTemplate_(other.hitFxTemplate_),
+      hitFx_(other.hitFx_),
       sensor_(other.sensor_) {}
 
 void SoldierController::Awake() {
     GameSave::AddListener(this);
+    saved_ = GetObject().GetComponent<SavedEntityImplementation>();
     damageable_ = GetObject().GetComponent<DamageableCharacter>();
-    stateMachine_ = &GetObject().GetOrAddComponent<StateMachine>();
+    StateMachine& machine = GetObject().GetOrAddComponent<StateMachine>();
+    stateMachine_ = &machine;
+    // Every state is there from the start: a state first added in the middle of a fight would make the
+    // world sort its components again, once for each soldier.
+    machine.GetState<SoldierFormationState>();
+    machine.GetState<SoldierAttackState>();
+    machine.GetState<SoldierDefendFlagState>();
+    machine.GetState<SoldierDefendPlayerState>();
+    machine.GetState<SoldierDieState>();
+    machine.GetState<SoldierIdleState>();
     if (engine::navigation::NavigationAgent* agent =
             GetObject().GetComponent<engine::navigation::NavigationAgent>()) {
         agent_ = agent;
@@ -232,15 +245,13 @@ void SoldierController::OnSensor(engine::physics::TriggerVolume& other, bool ent
 }
 
 void SoldierController::OnOwnDamage(const DamageEventArgs& args) {
-    GameSave::SetDirty(this);
-    ShowEffect(hitFxTemplate_);
+    // Recruits are never saved: a hit on one has nothing to mark.
+    if (const SavedEntityImplementation* saved = saved_.Get(); saved != nullptr && !saved->Ignore())
+        GameSave::SetDirty(this);
+    if (engine::render::ParticleBurst* hit = hitFx_.Get())
+        hit->Play();
     if (args.isDead)
         ChangeState<SoldierDieState>();
-}
-
-void SoldierController::ShowEffect(const engine::Handle<engine::SceneObject>& effectTemplate) {
-    if (const engine::SceneObject* effect = effectTemplate.Get())
-        GetWorld().Instantiate(*effect, &GetObject()).SetActive(true);
 }
 
 void SoldierController::Face() {

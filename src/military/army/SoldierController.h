@@ -13,8 +13,11 @@
 #include "engine/math/Vector3.h"
 #include "engine/navigation/NavigationAgent.h"
 #include "engine/physics/TriggerVolume.h"
+#include "engine/render/ParticleBurst.h"
 #include "military/DamageableCharacter.h"
 #include "save/ISavedEntityListener.h"
+#include "save/SaveImplementation.h"
+#include "save/SavedEntityImplementation.h"
 
 namespace crownfield {
 
@@ -104,7 +107,8 @@ public:
     void SetRagdoll(engine::SceneObject* ragdoll) { ragdoll_ = ragdoll; }
     engine::animation::Animator* GetAnimator() const { return animator_.Get(); }
     void SetAnimator(engine::animation::Animator* animator) { animator_ = animator; }
-    void SetHitFxTemplate(engine::SceneObject* effect) { hitFxTemplate_ = effect; }
+    // The burst a hit plays; a standing one, whose puffs overlap.
+    void SetHitFx(engine::render::ParticleBurst* effect) { hitFx_ = effect; }
     // The volume whose enters and leaves are the characters coming near.
     void SetSensor(engine::physics::TriggerVolume* sensor) { sensor_ = sensor; }
 
@@ -130,12 +134,12 @@ private:
     void ForgetTargets();
     void Face();
     void FeedAnimator();
-    void ShowEffect(const engine::Handle<engine::SceneObject>& effectTemplate);
 
     engine::Handle<engine::SceneObject> character_;
     engine::Handle<engine::SceneObject> ragdoll_;
     engine::Handle<engine::animation::Animator> animator_;
-    engine::Handle<engine::SceneObject> hitFxTemplate_;
+    engine::Handle<engine::render::ParticleBurst> hitFx_;
+    engine::Handle<SavedEntityImplementation> saved_;
     engine::Handle<engine::physics::TriggerVolume> sensor_;
 
     std::vector<engine::Handle<DamageableCharacter>> targets_;

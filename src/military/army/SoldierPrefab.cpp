@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "content/BurstTemplate.h"
 #include "content/PrimitivePart.h"
 #include "content/Resources.h"
 #include "engine/animation/Animator.h"
@@ -141,12 +140,14 @@ engine::SceneObject& BuildRagdoll(LevelBuildContext& context, engine::SceneObjec
     return ragdoll;
 }
 
-// A switched-off effect template under `parent`, at `at`.
-engine::SceneObject& BuildBurst(LevelBuildContext& context, engine::SceneObject& parent, const char* name,
-                                const engine::render::ParticleBurst::Settings& burst, engine::Vector3 at) {
-    engine::SceneObject& effect = AddBurstTemplate(parent, name, burst, context);
+// A standing burst under `parent`, at `at`, played by the blows and hits.
+engine::render::ParticleBurst& BuildBurst(LevelBuildContext& context, engine::SceneObject& parent,
+                                          const char* name,
+                                          const engine::render::ParticleBurst::Settings& burst,
+                                          engine::Vector3 at) {
+    engine::SceneObject& effect = context.CreateChild(name, parent);
     effect.GetTransform().SetLocalPosition(at);
-    return effect;
+    return effect.AddComponent<engine::render::ParticleBurst>(burst);
 }
 
 engine::render::ParticleBurst::Settings HitBurst() {
@@ -208,6 +209,9 @@ SoldierController& SoldierPrefab::Build(LevelBuildContext& context, engine::Scen
     const StyleData& colours = style ? *style : fallback;
     engine::SceneObject& soldier =
         parent != nullptr ? context.CreateChild(name, *parent) : context.CreateObject(name);
+    // Built switched off and switched on at the end, so that no part's creation hook runs before the
+    // soldier is whole when it is built into a running scene.
+    soldier.SetActive(false);
     if (const int layer = engine::Layers::NameToLayer(kLayer); layer >= 0)
         soldier.SetLayer(layer);
     auto& body = soldier.AddComponent<engine::physics::SphereVolume>();
@@ -240,8 +244,7 @@ SoldierController& SoldierPrefab::Build(LevelBuildContext& context, engine::Scen
     controller.SetCharacter(&character);
     controller.SetAnimator(&animator);
     controller.SetRagdoll(&BuildRagdoll(context, soldier, colours, styled));
-    controller.SetHitFxTemplate(
-        &BuildBurst(context, soldier, "Hit Effect", HitBurst(), {0.0f, HEIGHT * 0.6f, 0.0f}));
+    controller.SetHitFx(&BuildBurst(context, soldier, "Hit Effect", HitBurst(), {0.0f, HEIGHT * 0.6f, 0.0f}));
     controller.SetSensor(&AddSensor(context, soldier, sensorRadius));
 
     auto& looks = soldier.AddComponent<StyleController>();
@@ -249,6 +252,7 @@ SoldierController& SoldierPrefab::Build(LevelBuildContext& context, engine::Scen
     looks.SetMainColorRenderers(styled.all);
     looks.SetSecondaryColorRenderers(styled.all);
     AddHealthBar(soldier, health, HEIGHT + 0.8f);
+    soldier.SetActive(true);
     return controller;
 }
 

@@ -31,7 +31,7 @@ struct SoldierPrefab {
     int health = 3;
     int damage = 1;
     float minAttackDistance = 3.0f;
-    float sensorRadius = 6.0f;
+    float sensorRadius = 4.5f;
     float speed = 4.5f;
     std::string savedId;
     // The soldier's animation table; builders read it once (Animation()) and share it with all their

@@ -5,6 +5,7 @@
 
 #include "ArmyScene.h"
 #include "engine/core/World.h"
+#include "engine/render/ParticleBurst.h"
 #include "military/army/SoldierAnimationEvents.h"
 #include "military/army/SoldierAttackState.h"
 #include "military/army/SoldierDefendPlayerState.h"
@@ -146,7 +147,7 @@ TEST_F(SoldierTest, ADefenderStandsNearTheHeroAndFollowsWhenFarther) {
     EXPECT_GT(distance, 1.0f) << "without walking into it";
 }
 
-TEST_F(SoldierTest, TheAttackEventStrikesAndEachSwingNumberShowsItsSwing) {
+TEST_F(SoldierTest, TheAttackEventStrikesAndEachSwingNumberPlaysItsSwing) {
     SoldierController& recruit = army.Soldier({0.0f, 0.0f, 0.0f}, true);
     SoldierController& enemy = army.Soldier({0.0f, 0.0f, 2.0f}, false, 5);
     army.Start();
@@ -156,24 +157,24 @@ TEST_F(SoldierTest, TheAttackEventStrikesAndEachSwingNumberShowsItsSwing) {
     events->OnAnimationEvent("Attack", 0);
     EXPECT_EQ(HealthOf(enemy).CurrentHealth(), 4);
 
+    // Which swing bursts play after the event: the horizontal one, the vertical one.
     struct Case {
         int effect;
-        const char* shown;  // nullptr: nothing
+        bool horizontal;
+        bool vertical;
     };
-    for (const Case c : {Case{1000, "Horizontal Swing"}, Case{2000, "Vertical Swing"}, Case{0, nullptr},
-                         Case{1500, nullptr}}) {
-        const size_t before = recruit.Character()->GetChildCount();
+    const auto burst = [&recruit](const char* name) {
+        return recruit.Character()->FindChild(name)->GetComponent<engine::render::ParticleBurst>();
+    };
+    for (const Case c : {Case{1000, true, false}, Case{2000, false, true}, Case{0, false, false},
+                         Case{1500, false, false}}) {
+        burst("Horizontal Swing")->Stop();
+        burst("Vertical Swing")->Stop();
         EXPECT_TRUE(events->OnAnimationEvent("PlayEffect", c.effect));
-        const size_t after = recruit.Character()->GetChildCount();
-        if (c.shown == nullptr) {
-            EXPECT_EQ(after, before) << c.effect;
-            continue;
-        }
-        ASSERT_EQ(after, before + 1) << c.effect;
-        const engine::SceneObject* copy = recruit.Character()->GetChild(after - 1);
-        EXPECT_EQ(copy->GetName(), c.shown);
-        EXPECT_TRUE(copy->IsActiveInHierarchy());
+        EXPECT_EQ(burst("Horizontal Swing")->IsPlaying(), c.horizontal) << c.effect;
+        EXPECT_EQ(burst("Vertical Swing")->IsPlaying(), c.vertical) << c.effect;
     }
+    EXPECT_FALSE(events->OnAnimationEvent("Harvest", 0)) << "not a soldier's event";
 }
 
 TEST(SoldierRestart, AKingdomSoldierKilledInPlayIsGoneAfterALoadAndPaysNothingAgain) {

@@ -47,7 +47,7 @@ TradeItemController& TradeItemPrefab::Build(engine::SceneObject& parent, const s
     fromLayout.SetChildForceExpandWidth(false);
     fromLayout.SetChildForceExpandHeight(false);
     from.AddComponent<HorizontalBox>();
-    Label(row, "Arrow", "\xe2\x86\x92", {{0.0f, 0.5f}, {fontSize * 1.2f, height}, {}}, fontSize);
+    Label(row, "Arrow", "=", {{0.0f, 0.5f}, {fontSize * 1.2f, height}, {}}, fontSize);
     TradeItemCurrencyController& to = BuildEntry(row, "To", height, fontSize);
     to.SetShowPlusIcon(false);
 

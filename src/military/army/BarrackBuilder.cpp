@@ -43,7 +43,7 @@ constexpr engine::Color kNotYet{0.22f, 0.25f, 0.30f, 1.0f};
 constexpr float kProgressRadius = 0.6f;  // share of the zone's radius
 constexpr float kSignLift = 4.5f;
 constexpr engine::Vector2 kSignSize{240.0f, 104.0f};
-constexpr float kSignUnitsPerCanvasUnit = 0.03f;
+constexpr float kSignUnitsPerCanvasUnit = 0.045f;
 
 struct ZoneSettings {
     engine::Vector3 position;
@@ -53,7 +53,7 @@ struct ZoneSettings {
 
 struct FormationSettings {
     engine::Vector3 position;
-    float distance = 2.0f;
+    float distance = 2.5f;
     std::vector<LevelAmount> rewards;
     float rewardXp = 0.0f;
 };
@@ -119,34 +119,42 @@ BarrackSettings ReadBarrack(LevelNode& entry) {
     return barrack;
 }
 
-// A hall of plaster and timber whose roof and banner are in the style's main colour.
+// A hall of plaster and timber whose roof and banner are in the style's main colour; it stands in the
+// hero's way as a box of its walls' size.
 void BuildHall(LevelBuildContext& context, engine::SceneObject& barrack) {
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
+    const engine::Vector3 walls{4.4f, 3.2f, 3.6f};
     engine::SceneObject& hall = context.CreateChild("Hall", barrack);
-    PrimitivePart{"Walls", meshes.Box({6.0f, 3.6f, 4.6f}), kPlaster, {0.0f, 1.8f, 0.0f}}.AddTo(hall, context);
-    for (float x : {-3.0f, 3.0f})
-        PrimitivePart{"Beam", meshes.Box({0.4f, 3.8f, 4.8f}), kTimber, {x, 1.9f, 0.0f}}.AddTo(hall, context);
-    PrimitivePart{"Door", meshes.Box({1.4f, 2.4f, 0.2f}), kDoor, {0.0f, 1.2f, 2.35f}}.AddTo(hall, context);
+    PrimitivePart{"Walls", meshes.Box(walls), kPlaster, {0.0f, walls.y * 0.5f, 0.0f}}.AddTo(hall, context);
+    for (float x : {-walls.x * 0.5f, walls.x * 0.5f})
+        PrimitivePart{"Beam",
+                      meshes.Box({0.35f, walls.y + 0.2f, walls.z + 0.2f}),
+                      kTimber,
+                      {x, walls.y * 0.5f + 0.1f, 0.0f}}
+            .AddTo(hall, context);
+    PrimitivePart{"Door", meshes.Box({1.2f, 2.2f, 0.2f}), kDoor, {0.0f, 1.1f, walls.z * 0.5f + 0.05f}}.AddTo(
+        hall, context);
     std::vector<engine::render::MeshRenderer*> styled;
     for (const auto& [side, angle] : {std::pair{-1.0f, 30.0f}, std::pair{1.0f, -30.0f}}) {
         engine::render::MeshRenderer& roof = PrimitivePart{
             "Roof",
-            meshes.Box({7.0f, 0.3f, 3.1f}),
+            meshes.Box({walls.x + 0.8f, 0.3f, 2.4f}),
             engine::Color::White(),
-            {0.0f, 4.45f, side * 1.3f}}.AddTo(hall, context);
+            {0.0f, walls.y + 0.6f, side * 1.0f}}.AddTo(hall, context);
         roof.GetTransform().SetLocalRotation(engine::Quaternion::Euler(angle, 0.0f, 0.0f));
         styled.push_back(&roof);
     }
-    styled.push_back(
-        &PrimitivePart{"Banner", meshes.Box({1.2f, 1.8f, 0.1f}), engine::Color::White(), {2.0f, 2.4f, 2.36f}}
-             .AddTo(hall, context));
+    styled.push_back(&PrimitivePart{"Banner",
+                                    meshes.Box({1.0f, 1.6f, 0.1f}),
+                                    engine::Color::White(),
+                                    {1.4f, 2.1f, walls.z * 0.5f + 0.06f}}
+                          .AddTo(hall, context));
     for (engine::render::MeshRenderer* part : styled) {
         part->GetMaterial()->SetName(std::string(StyleController::MAIN_COLOR_MATERIAL));
         part->GetMaterial()->SetColorProperty(std::string(StyleController::MAIN_COLOR_PROPERTY));
     }
     hall.AddComponent<StyleController>().SetMainColorRenderers(styled);
-    auto& blocker = hall.AddComponent<engine::physics::BlockerVolume>();
-    blocker.SetSize({6.0f, 3.6f, 4.6f});
+    hall.AddComponent<engine::physics::BlockerVolume>().SetSize(walls);
 }
 
 ProgressCircleController& AddProgressCircle(LevelBuildContext& context, engine::SceneObject& zone,

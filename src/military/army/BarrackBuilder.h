@@ -20,9 +20,9 @@ namespace crownfield {
 //   maxSoldiers          soldiers allowed without a captured kingdom (default 5)
 //   maxSoldiersIncreasePerKingdom   more for each captured kingdom (default 2)
 //   zone                 {position, radius (2.5), timeout (0.3, seconds before it starts)}
-//   formation            {position, distance (2), rewards (none), rewardXp (0)}
+//   formation            {position, distance (2.5), rewards (none), rewardXp (0)}
 //   spawn                where new soldiers come out (default the barrack's origin)
-//   soldier              {health (3), damage (1), sensorRadius (6)}
+//   soldier              {health (3), damage (1), sensorRadius (4.5)}
 //   tile, tiles, hint    the land it stands on (see TileFeaturePrefab)
 class BarrackBuilder : public PrefabBuilder {
 public:

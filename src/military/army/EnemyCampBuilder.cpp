@@ -96,11 +96,12 @@ engine::SceneObject* BuildCamp(const CampSettings& settings, LevelBuildContext& 
     engine::SceneObject& content = context.CreateChild("Content", root);
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(settings.soldiers))));
-    const float radius = settings.distance * (static_cast<float>(columns) * 0.5f + 0.8f);
+    const int rows = (settings.soldiers + columns - 1) / columns;
+    const float radius = settings.distance * static_cast<float>(columns) * 0.5f + 1.0f;
     PrimitivePart{"Ground", meshes.Disc(radius, 24), kTrampled, {0.0f, 0.06f, 0.0f}}.AddTo(content, context);
 
     std::vector<engine::render::MeshRenderer*> styled;
-    BuildFlag(context, content, radius, styled);
+    BuildFlag(context, content, settings.distance * static_cast<float>(rows) * 0.5f + 1.0f, styled);
     engine::SceneObject& troops = context.CreateChild("Formation", content);
     auto& formation = troops.AddComponent<FormationController>();
     formation.distance = settings.distance;

@@ -1,5 +1,6 @@
 #include "autoplay/DefaultPlanners.h"
 
+#include "autoplay/BarrackPlanner.h"
 #include "autoplay/CoinPlanner.h"
 #include "autoplay/ConstructionPlanner.h"
 #include "autoplay/LevelUpPlanner.h"
@@ -15,6 +16,7 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     planners.push_back(std::make_unique<TileUnlockPlanner>());
     planners.push_back(std::make_unique<ConstructionPlanner>());
     planners.push_back(std::make_unique<MiningPlanner>());
+    planners.push_back(std::make_unique<BarrackPlanner>());
     return planners;
 }
 

@@ -14,6 +14,7 @@
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
 #include "idle/UICurrencyController.h"
+#include "military/army/BarrackPopup.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
 
@@ -62,9 +63,10 @@ protected:
         game.ui.SetSafeArea(screen.safeArea);
         idle = engine::SingleInstance<IdleFramework::IdleManager>::In(game.World());
         ASSERT_NE(idle, nullptr);
+        // The soldiers each stand at the barrack as a soldier of their own: a handful of them.
         for (const auto& currency : idle->Currencies()) {
             if (currency)
-                currency->SetAmount(1234.0f);
+                currency->SetAmount(currency->Id() == "soldiers" ? 5.0f : 1234.0f);
         }
         game.Step(2);
         game.ui.UpdateLayout();
@@ -87,7 +89,8 @@ protected:
     // The elements shown in the heads-up display, each by its screen rectangle.
     std::vector<NamedRect> ShownElements() {
         std::vector<NamedRect> shown;
-        for (const char* name : {"Title Panel", "Level", "Level Up Button", "Settings Button"})
+        for (const char* name :
+             {"Title Panel", "Level", "Level Up Button", "Settings Button", "Barrack Button"})
             Add(shown, name);
         for (auto* element : game.World().FindObjectsOfType<IdleFramework::UICurrencyController>())
             shown.push_back(
@@ -138,13 +141,16 @@ TEST_P(ScreenLayout, DialogPanelsFitTheScreen) {
                      static_cast<float>(screen.size.height)};
     for (engine::Component* popup :
          std::vector<engine::Component*>{engine::SingleInstance<LevelUpPopup>::In(game.World()),
-                                         engine::SingleInstance<SettingsPopup>::In(game.World())}) {
+                                         engine::SingleInstance<SettingsPopup>::In(game.World()),
+                                         engine::SingleInstance<BarrackPopup>::In(game.World())}) {
         ASSERT_NE(popup, nullptr);
         popup->GetObject().SetActive(true);
         if (auto* levelUp = dynamic_cast<LevelUpPopup*>(popup))
             levelUp->Show(true);
         if (auto* settings = dynamic_cast<SettingsPopup*>(popup))
             settings->Show(true);
+        if (auto* barrack = dynamic_cast<BarrackPopup*>(popup))
+            barrack->Show(true);
         game.Step();
         game.ui.UpdateLayout();
         engine::SceneObject* panel = popup->GetObject().FindChild("Panel");

@@ -8,6 +8,7 @@
 #include "engine/core/SingleInstance.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "engine/platform/Log.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/IconLibrary.h"
 #include "game/GameManager.h"
@@ -85,7 +86,7 @@ void BarrackController::UpdateSoldiers() {
         soldiers_.erase(soldiers_.begin() + static_cast<std::ptrdiff_t>(i));
         soldierListeners_.erase(soldierListeners_.begin() + static_cast<std::ptrdiff_t>(i));
     }
-    const int target = amount.currencyData ? static_cast<int>(std::floor(amount.currencyData->Amount())) : 0;
+    const int target = StandingTarget();
     const engine::SceneObject* spawn = spawnPosition_.Get();
     const auto* navigation = GetWorld().GetServices().Find<engine::navigation::NavigationSystem>();
     engine::Vector3 point;
@@ -97,6 +98,23 @@ void BarrackController::UpdateSoldiers() {
     }
     if (engine::ui::Text* label = countLabel_.Get())
         label->SetText(std::to_string(NumSoldiers()) + "/" + std::to_string(CurrentMaxSoldiers()));
+}
+
+int BarrackController::StandingTarget() {
+    const float paid = amount.currencyData ? amount.currencyData->Amount() : 0.0f;
+    const int whole = static_cast<int>(std::floor(std::max(0.0f, paid)));
+    // More soldiers than the maximum can only come from an edited record or a developer's grant; standing
+    // them all could fill the field with thousands of agents, so the maximum stand and the rest wait.
+    const int maximum = std::max(0, CurrentMaxSoldiers());
+    if (whole <= maximum)
+        return whole;
+    if (whole != reportedSurplus_) {
+        reportedSurplus_ = whole;
+        engine::Log::Warning("[Barrack] '" + GetObject().GetName() + "': the soldier currency holds " +
+                             std::to_string(whole) + ", more than the maximum of " + std::to_string(maximum) +
+                             "; " + std::to_string(maximum) + " stand");
+    }
+    return maximum;
 }
 
 SoldierController* BarrackController::SpawnSoldier(const engine::Vector3& position) {

@@ -42,8 +42,8 @@ public:
     // Pays the price, adds one to the soldier currency and raises onSpawnSoldier; nothing unless
     // CanRecruit. The soldier itself comes from UpdateSoldiers when the currency reports the change.
     void Recruit();
-    // Drops destroyed soldiers, makes soldiers up to the currency's whole amount (when a walkable point
-    // lies near the spawn point) and shows the count.
+    // Drops destroyed soldiers, makes soldiers up to the currency's whole amount, at most the maximum
+    // (when a walkable point lies near the spawn point) and shows the count.
     void UpdateSoldiers();
     SoldierController* SpawnSoldier(const engine::Vector3& position);
     void AddSoldier(SoldierController& soldier);
@@ -95,6 +95,9 @@ private:
     IdleFramework::CurrencyController* SoldierCurrency() const { return amount.Currency(); }
     // Soldiers standing or paid for, whichever is more.
     int CountedSoldiers() const;
+    // How many soldier objects should stand: the soldier currency's whole amount, but no more than the
+    // maximum (a larger amount is logged once per value).
+    int StandingTarget();
     void RefreshProgress();
     void OnSoldierDamage(SoldierController& soldier, const DamageEventArgs& args);
     engine::SceneObject* InterfaceTarget();
@@ -111,6 +114,7 @@ private:
     std::shared_ptr<IdleFramework::CurrencyData> listenedCurrency_;
     engine::ListenerId currencyListener_ = 0;
     float timer_ = 0.0f;
+    int reportedSurplus_ = -1;
 };
 
 }  // namespace crownfield

@@ -10,13 +10,16 @@
 #include "ui/DialogFrame.h"
 #include "ui/HeadsUpBuilder.h"
 #include "ui/InterfaceParts.h"
+#include "ui/OrientedPlacement.h"
 
 namespace crownfield {
 
 namespace {
 
-// Under the settings button, at the right edge.
-const InterfaceParts::Box kOpenButton{{1, 1}, {64, 64}, {-16, -96}};
+// At the right edge under the settings button; on a portrait screen the level display sits there, so
+// under the level display.
+const InterfaceParts::Box kOpenButtonLandscape{{1, 1}, {64, 64}, {-16, -96}};
+const InterfaceParts::Box kOpenButtonPortrait{{1, 1}, {64, 64}, {-16, -172}};
 
 BarrackPopup& BuildDialog(engine::SceneObject& holder) {
     using namespace InterfaceParts;
@@ -38,7 +41,8 @@ BarrackPopup& BuildDialog(engine::SceneObject& holder) {
 
 void BuildOpenButton(engine::SceneObject& hud, BarrackPopup& popup) {
     using namespace InterfaceParts;
-    engine::ui::Image& face = Panel(hud, "Barrack Button", kOpenButton, kPanelColor);
+    engine::ui::Image& face = Panel(hud, "Barrack Button", kOpenButtonLandscape, kPanelColor);
+    face.GetObject().AddComponent<OrientedPlacement>().SetBoxes(kOpenButtonLandscape, kOpenButtonPortrait);
     Icon(face.GetObject(), "Icon", "soldiers", {{0.5f, 0.5f}, {44, 44}, {}});
     auto& button = face.GetObject().AddComponent<engine::ui::Button>();
     const engine::Handle<BarrackPopup> handle(popup);

@@ -104,11 +104,23 @@ TEST_F(BarrackTest, ADeathLowersTheCountByOneAndTakesOutExactlyThatSoldier) {
     EXPECT_EQ(barrack.NumSoldiers(), 2) << "none made to replace it";
 }
 
-TEST_F(BarrackTest, ACountOfTwoPointNineStandsAsTwoSoldiers) {
-    scene.soldiers->SetStartingAmount(2.9f);
-    scene.Start();
-    EXPECT_EQ(barrack.NumSoldiers(), 2);
-    EXPECT_EQ(barrack.CountLabel()->GetText(), "2/5");
+// The count stands as its whole part; a count beyond the maximum (an edited record) stands as the
+// maximum instead of filling the field.
+TEST(BarrackCount, TheSoldierCountStandsAsItsWholePartUpToTheMaximum) {
+    struct Case {
+        float count;
+        int standing;
+        const char* label;
+    };
+    for (const Case c : {Case{2.9f, 2, "2/5"}, Case{1234.0f, 5, "5/5"}}) {
+        SCOPED_TRACE(c.count);
+        ScopedDataFolder folder;
+        BarrackScene field(folder);
+        field.soldiers->SetStartingAmount(c.count);
+        field.Start();
+        EXPECT_EQ(field.barrack->NumSoldiers(), c.standing);
+        EXPECT_EQ(field.barrack->CountLabel()->GetText(), c.label);
+    }
 }
 
 // A price that names a currency twice asks for both parts together: paid whole, or not at all.

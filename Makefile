@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test bench deps build-release build-test build-bench tsan pacing format clean web serve-web
+.PHONY: run test bench deps build-release build-test build-bench tsan fuzz soak pacing format clean web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -23,11 +23,38 @@ build-test: deps
 test: build-test web
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-# The save and task-queue tests under ThreadSanitizer.
-tsan: deps
+# The whole suite under ThreadSanitizer (TSAN_FILTER=<regex> runs the matching tests only); like make
+# test it makes the web build first, for the browser's tests. Reports from inside Mesa's software renderer
+# are suppressed by tests/tsan.supp; any other report fails its test.
+TSAN_FILTER ?=
+tsan: deps web
 	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
-	cd build/tsan && ctest --output-on-failure -j $(JOBS) -R '$(TSAN_FILTER)'
+	cd build/tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp $(TSAN_OPTIONS)" \
+		ctest --output-on-failure -j $(JOBS) -R '$(TSAN_FILTER)'
+
+# The fuzz targets built with clang's libFuzzer (with AddressSanitizer and UBSan), each run for
+# FUZZ_SECONDS over its corpus with the formats' dictionary; new inputs go to build/fuzz/fuzz-work,
+# crashes to build/fuzz/fuzz-findings. Needs clang and its runtime (installed on demand).
+FUZZ_SECONDS ?= 300
+FUZZ_TARGETS ?= save_record settings_store level animation_table
+fuzz:
+	@bash scripts/install-deps fuzz
+	@cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCROWNFIELD_TESTS=OFF \
+		-DCROWNFIELD_FUZZ=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@bash scripts/run-fuzzers build/fuzz $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
+# SOAK_GAME_HOURS of game time played by the autoplay player on an optimised build that keeps the debug
+# checks (the invariants after every frame), with memory watched; then SOAK_KILLS kills during saves.
+SOAK_GAME_HOURS ?= 10
+SOAK_KILLS ?= 1000
+soak: deps
+	@cmake -S . -B build/soak -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g" \
+		-DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/soak -j $(JOBS) --target crownfield soak_run crash_consistency
+	./build/soak/tests/soak/soak_run --game-hours $(SOAK_GAME_HOURS)
+	./build/soak/tests/soak/crash_consistency --game build/soak/src/app/crownfield --kills $(SOAK_KILLS) --seed 1
 
 build-bench: deps
 	@cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_BENCH=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null

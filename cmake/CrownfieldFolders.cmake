@@ -39,5 +39,6 @@ set(CROWNFIELD_SOURCE_FOLDERS
 # Test folders with no source folder of their own.
 set(CROWNFIELD_TEST_ONLY_FOLDERS
   e2e
+  fuzz
   layers
 )

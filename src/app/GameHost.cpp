@@ -1,7 +1,9 @@
 #include "app/GameHost.h"
 
+#include <string>
 #include <utility>
 
+#include "content/LevelLoader.h"
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/platform/Log.h"
 #include "idle/CurrencyIcons.h"
@@ -15,8 +17,7 @@ namespace crownfield {
 namespace {
 
 // Every problem of a bad level is logged with its place in the file; the message counts them.
-std::string ExplainLevelErrors(const LevelLoadResult& loaded) {
-    const std::string levelName(kDefaultLevelName);
+std::string ExplainLevelErrors(const LevelLoadResult& loaded, const std::string& levelName) {
     for (const LevelError& error : loaded.errors)
         engine::Log::Error("[Level] " + levelName + ": " + error.ToString());
     return "the level '" + levelName + "' has " + std::to_string(loaded.errors.size()) +
@@ -37,9 +38,12 @@ GameHost::CreateResult GameHost::Create(const GameHostOptions& options) {
     if (!options.logFileName.empty())
         engine::Log::SetFile(dataFolder->Path() / options.logFileName);
     KindRegistry kinds = DefaultKinds();
-    LevelLoadResult loaded = LoadDefaultLevel(kinds);
+    const bool defaultLevel = options.levelText.empty();
+    LevelLoadResult loaded =
+        defaultLevel ? LoadDefaultLevel(kinds) : LevelLoader(kinds).LoadText(options.levelText);
     if (!loaded.Succeeded())
-        return Failed(Failure::Level, ExplainLevelErrors(loaded));
+        return Failed(Failure::Level,
+                      ExplainLevelErrors(loaded, defaultLevel ? std::string(kDefaultLevelName) : "given"));
 
     std::unique_ptr<GameHost> host(new GameHost(options, std::move(*dataFolder), std::move(kinds)));
     if (options.presentation != Presentation::Headless) {

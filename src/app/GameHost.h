@@ -48,6 +48,8 @@ struct GameHostOptions {
     PixelSize size = LaunchOptions::kDefaultSize;
     StartScene start = StartScene::Loading;
     Presentation presentation = Presentation::Headless;
+    // When set, the text of a level file to play instead of the default level (tools that try levels).
+    std::string levelText;
 };
 
 // One game: it owns everything the game runs on, registers the services in its engine's world, loads

@@ -22,6 +22,7 @@ struct RegisteredSink {
 struct LogState {
     std::mutex mutex;
     std::atomic<LogLevel> minimumLevel = Log::kDefaultMinimumLevel;
+    std::atomic<bool> echoToStderr = true;
     std::ofstream file;
     std::vector<RegisteredSink> sinks;
     Log::SinkId nextSinkId = 1;
@@ -88,7 +89,8 @@ void Log::Write(LogLevel level, std::string_view message) {
         return;
     }
     std::lock_guard lock(state.mutex);
-    WriteToStderr(line);
+    if (state.echoToStderr.load())
+        WriteToStderr(line);
     WriteToFile(state.file, line);
     SinkDispatchScope dispatching;
     for (const RegisteredSink& registered : state.sinks) {
@@ -102,6 +104,10 @@ void Log::SetMinimumLevel(LogLevel level) {
 
 LogLevel Log::MinimumLevel() {
     return State().minimumLevel.load();
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    State().echoToStderr.store(echo);
 }
 
 bool Log::SetFile(const std::filesystem::path& path) {

@@ -31,6 +31,9 @@ public:
 
     static void SetMinimumLevel(LogLevel level);
     static LogLevel MinimumLevel();
+    // Whether lines are echoed to stderr (on by default). Tools that log by the million, such as the
+    // fuzzers and the soak, turn it off; the file and the sinks still get every line.
+    static void SetEchoToStderr(bool echo);
 
     // Appends to `path` from now on. When it cannot be opened, says so once on stderr, keeps logging to
     // stderr only and returns false. Any previously set file is closed either way.

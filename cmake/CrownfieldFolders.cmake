@@ -31,6 +31,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   resources/nodes
   military/army
   construction
+  military/conquest
   scenes
   autoplay
   app

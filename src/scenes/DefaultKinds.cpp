@@ -7,6 +7,7 @@
 #include "interaction/InteractionKinds.h"
 #include "military/MilitaryKinds.h"
 #include "military/army/ArmyKinds.h"
+#include "military/conquest/ConquestKinds.h"
 #include "player/PlayerKinds.h"
 #include "resources/ResourceKinds.h"
 #include "resources/nodes/NodeKinds.h"
@@ -29,6 +30,7 @@ KindRegistry DefaultKinds() {
     resources::nodes::RegisterKinds(kinds);
     military::army::RegisterKinds(kinds);
     construction::RegisterKinds(kinds);
+    military::conquest::RegisterKinds(kinds);
     return kinds;
 }
 

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "KingdomScene.h"
+#include "content/KindRegistry.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
+#include "military/conquest/ConquestKinds.h"
 
 namespace crownfield {
 namespace {
@@ -85,15 +87,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The flag's unlock in play is the capture: the kingdom is marked, counted once, its styled objects
-// marked, its event raised and the capture reported; the barrack's maximum grows by 2.
+// marked, its event raised and the capture reported; the barrack's maximum grows by 2 and the headless
+// summary names the kingdom.
 TEST(KingdomTest, AFlagUnlockedInPlayCapturesTheKingdom) {
     Machine machine;
     KingdomScene scene(machine);
     StyleController& banner = scene.Styled(5.0f);
     int raised = 0;
     scene.kingdom->onCapture.AddListener([&raised] { ++raised; });
+    KindRegistry kinds;
+    military::conquest::RegisterKinds(kinds);
     scene.Start();
     ASSERT_EQ(scene.barracks.barrack->CurrentMaxSoldiers(), 5);
+    EXPECT_EQ(kinds.Summary().Collect(scene.World()),
+              std::vector<std::string>{"kingdoms captured: none (0 of 1)"});
 
     scene.flagUnlockable->Unlock();
     EXPECT_TRUE(scene.kingdom->Captured());
@@ -102,6 +109,8 @@ TEST(KingdomTest, AFlagUnlockedInPlayCapturesTheKingdom) {
     EXPECT_EQ(raised, 1);
     EXPECT_EQ(machine.LevelsReached(), std::vector<std::string>{"LevelReached:kingdom_east"});
     EXPECT_EQ(scene.barracks.barrack->CurrentMaxSoldiers(), 7);
+    EXPECT_EQ(kinds.Summary().Collect(scene.World()),
+              std::vector<std::string>{"kingdoms captured: kingdom_east (1 of 1)"});
 }
 
 class KingdomCheatKeyTest : public ::testing::TestWithParam<bool> {};

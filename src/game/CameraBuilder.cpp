@@ -8,6 +8,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraFollow.h"
+#include "engine/render/CameraRig.h"
 #include "game/GameManagerBuilder.h"
 
 namespace crownfield {
@@ -63,8 +64,11 @@ BuildStep CameraBuilder::Read(LevelNode& entry) const {
     const CameraSettings settings = ReadCamera(entry);
     return [settings](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& object = context.CreateObject(settings.main ? "Main Camera" : "Camera");
-        if (settings.main)
+        if (settings.main) {
             object.SetTag(engine::render::Camera::kMainCameraTag);
+            // The level's camera shots (a kingdom's capture) and the impact shakes play through the rig.
+            object.AddComponent<engine::render::CameraRig>();
+        }
         object.GetTransform().SetLocalPosition(settings.position);
         object.GetTransform().SetLocalRotation(settings.rotation);
         auto& camera = object.AddComponent<engine::render::Camera>();

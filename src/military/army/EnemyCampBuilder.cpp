@@ -40,6 +40,7 @@ struct CampSettings {
     float distance = 2.5f;
     std::vector<LevelAmount> rewards;
     float rewardXp = 10.0f;
+    bool flag = true;
 };
 
 CampSettings ReadCamp(LevelNode& entry) {
@@ -56,6 +57,7 @@ CampSettings ReadCamp(LevelNode& entry) {
     camp.soldier.sensorRadius = ReadPositive(entry, "sensorRadius", 5.0f);
     camp.rewards = LevelAmount::ReadList(entry, "rewards", false);
     camp.rewardXp = ReadNotNegative(entry, "rewardXp", camp.rewardXp);
+    camp.flag = entry.OptionalBool("flag", camp.flag);
     camp.soldier.animation = SoldierPrefab::Animation();
     return camp;
 }
@@ -101,7 +103,8 @@ engine::SceneObject* BuildCamp(const CampSettings& settings, LevelBuildContext& 
     PrimitivePart{"Ground", meshes.Disc(radius, 24), kTrampled, {0.0f, 0.06f, 0.0f}}.AddTo(content, context);
 
     std::vector<engine::render::MeshRenderer*> styled;
-    BuildFlag(context, content, settings.distance * static_cast<float>(rows) * 0.5f + 1.0f, styled);
+    if (settings.flag)
+        BuildFlag(context, content, settings.distance * static_cast<float>(rows) * 0.5f + 1.0f, styled);
     engine::SceneObject& troops = context.CreateChild("Formation", content);
     auto& formation = troops.AddComponent<FormationController>();
     formation.distance = settings.distance;

@@ -19,7 +19,8 @@ namespace crownfield {
 //   sensorRadius   how near a character comes before a soldier sees it (default 5, above 0)
 //   rewards        amounts paid for each soldier killed ({"currency", "amount"}; default none)
 //   rewardXp       XP for each soldier killed (default 10, not below 0)
-// The flag stands behind the formation (north of it).
+//   flag           whether the camp's own flag stands behind the formation, north of it (default true;
+//                  a kingdom's camp goes without, by its kingdom's flag)
 class EnemyCampBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "camp";

@@ -5,7 +5,11 @@
 
 #include "content/KindRegistry.h"
 #include "engine/core/World.h"
+#include "military/conquest/BannerBuilder.h"
+#include "military/conquest/KingdomBuilder.h"
 #include "military/conquest/KingdomController.h"
+#include "military/conquest/KingdomFlagBuilder.h"
+#include "military/conquest/KingdomUnlockBuilder.h"
 
 namespace crownfield::military::conquest {
 
@@ -32,6 +36,10 @@ std::vector<std::string> KingdomSummaryLines(const engine::World& world) {
 }  // namespace
 
 void RegisterKinds(KindRegistry& kinds) {
+    kinds.Register<BannerBuilder>("banner");
+    kinds.Register<KingdomBuilder>("kingdom");
+    kinds.Register<KingdomFlagBuilder>("kingdomFlag");
+    kinds.Register<KingdomUnlockBuilder>("kingdomUnlock");
     kinds.Summary().Add(KingdomSummaryLines);
 }
 

@@ -103,15 +103,25 @@ void AutoplayPlayer::Observe(const PlayView& view) {
         planner->Observe(view, milestones_);
 }
 
-std::vector<Intent> AutoplayPlayer::Proposals(const PlayView& view) {
+std::vector<Intent> AutoplayPlayer::Proposals(const PlayView& view,
+                                              const std::vector<Obstacles::Circle>& places) {
     std::vector<Intent> intents;
     for (const std::unique_ptr<Planner>& planner : planners_)
         planner->Propose(view, intents);
     std::erase_if(intents, [&](const Intent& intent) {
         return IsSetAside(givenUp_, intent.target.Get(), view.GameTime()) ||
-               IsSetAside(tapped_, intent.target.Get(), realTime_);
+               IsSetAside(tapped_, intent.target.Get(), realTime_) || KeptOut(intent, places);
     });
     return intents;
+}
+
+bool AutoplayPlayer::KeptOut(const Intent& intent, const std::vector<Obstacles::Circle>& places) {
+    // A zone finds its own place clear of the others (see Plan); a point to walk to has only itself.
+    if (intent.IsTap() || intent.zoneRadius > 0.0f)
+        return false;
+    return std::any_of(places.begin(), places.end(), [&intent](const Obstacles::Circle& place) {
+        return place.owner != intent.target.Get() && ZonePlace::Inside(intent.destination, {place});
+    });
 }
 
 void AutoplayPlayer::Plan(const PlayView& view) {
@@ -129,7 +139,11 @@ void AutoplayPlayer::Plan(const PlayView& view) {
         Finish("what is left could not be reached in 15 minutes");
         return;
     }
-    std::vector<Intent> intents = Proposals(view);
+    // Places kept out of: zones that would take the player's money, the sight of a camp too strong yet.
+    std::vector<Obstacles::Circle> places;
+    for (const std::unique_ptr<Planner>& planner : planners_)
+        planner->KeepOut(view, places);
+    std::vector<Intent> intents = Proposals(view, places);
     if (intents.empty()) {
         current_.reset();
         if (idleSince_ < 0.0)
@@ -140,11 +154,7 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     }
     idleSince_ = -1.0;
     Choose(view, intents);
-    // Zones that would take the player's money are walked around and never stood in, unless they are
-    // where the player is going.
-    std::vector<Obstacles::Circle> places;
-    for (const std::unique_ptr<Planner>& planner : planners_)
-        planner->KeepOut(view, places);
+    // They are walked around and never stood in, unless they are where the player is going.
     const engine::SceneObject* destination = current_ ? current_->target.Get() : nullptr;
     std::erase_if(places,
                   [destination](const Obstacles::Circle& place) { return place.owner == destination; });

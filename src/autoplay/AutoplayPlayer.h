@@ -59,7 +59,10 @@ public:
 private:
     void Observe(const PlayView& view);
     void Plan(const PlayView& view);
-    std::vector<Intent> Proposals(const PlayView& view);
+    // What the planners propose, but for what is set aside and for points to walk to inside `places`
+    // (a piece on the ground in a camp's sight waits until the camp is beaten).
+    std::vector<Intent> Proposals(const PlayView& view, const std::vector<Obstacles::Circle>& places);
+    static bool KeptOut(const Intent& intent, const std::vector<Obstacles::Circle>& places);
     // Keeps to the current intent while it is on offer and nothing of an earlier kind is; else starts the
     // first of `intents` (in the order they are taken) that the hero can walk to or tap.
     void Choose(const PlayView& view, std::vector<Intent>& intents);

@@ -1,10 +1,11 @@
 #include "autoplay/DefaultPlanners.h"
 
-#include "autoplay/BarrackPlanner.h"
+#include "autoplay/CampPlanner.h"
 #include "autoplay/CoinPlanner.h"
 #include "autoplay/ConstructionPlanner.h"
 #include "autoplay/LevelUpPlanner.h"
 #include "autoplay/MiningPlanner.h"
+#include "autoplay/RecruitPlanner.h"
 #include "autoplay/TileUnlockPlanner.h"
 
 namespace crownfield {
@@ -16,7 +17,8 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     planners.push_back(std::make_unique<TileUnlockPlanner>());
     planners.push_back(std::make_unique<ConstructionPlanner>());
     planners.push_back(std::make_unique<MiningPlanner>());
-    planners.push_back(std::make_unique<BarrackPlanner>());
+    planners.push_back(std::make_unique<RecruitPlanner>());
+    planners.push_back(std::make_unique<CampPlanner>());
     return planners;
 }
 

@@ -17,10 +17,14 @@
 #include "autoplay/PacingReport.h"
 #include "autoplay/PlayView.h"
 #include "autoplay/TileUnlockPlanner.h"
+#include "autoplay/Troops.h"
 #include "construction/BuildController.h"
 #include "engine/platform/TempFolder.h"
 #include "idle/IdleManager.h"
 #include "idle/InterfaceManager.h"
+#include "military/army/BarrackController.h"
+#include "military/army/BattleManager.h"
+#include "military/army/FormationController.h"
 #include "resources/CollectibleController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileUnlockInteractionTrigger.h"
@@ -175,6 +179,81 @@ TEST(Autoplay, CollectsEveryCoinAndPaysForEveryZoneItCanAffordOnTheDefaultLevel)
         reported.insert(milestone.at("name").get<std::string>());
     for (const auto& milestone : player.Milestones().All())
         EXPECT_TRUE(reported.count(milestone.name)) << milestone.name;
+}
+
+// The red camp's land open from the start, with money for a few soldiers and a coin lying in the camp's
+// sight: the player recruits what it can pay and keeps out of the camp's sight, coin or not, while its
+// soldiers are too few for it. Given money for the rest, it recruits to the cap, never past it, then leads
+// the soldiers against the camp and beats it, within the bound, and picks the coin up afterwards.
+TEST(Autoplay, RecruitsToTheCapKeepingAwayFromTheCampThenBeatsIt) {
+    constexpr double kBound = 60.0;
+    engine::TempFolder folder;
+    Game game(folder.Path());
+    game.StepSeconds(0.1f);
+    engine::World& world = game.host->World();
+    auto* barrack = world.FindObjectOfType<BarrackController>();
+    BattleManager* battle = BattleManager::In(world);
+    ASSERT_NE(barrack, nullptr);
+    ASSERT_NE(battle, nullptr);
+    TileController* campLand = nullptr;
+    for (TileController* tile : world.FindObjectsOfType<TileController>(true))
+        campLand = tile->GetId() == "e5" ? tile : campLand;
+    ASSERT_NE(campLand, nullptr);
+    campLand->Unlock();
+    game.StepSeconds(0.5f);
+    FormationController* camp = nullptr;
+    for (FormationController* formation : world.FindObjectsOfType<FormationController>())
+        camp = !formation->Soldiers().empty() && !formation->Soldiers()[0]->IsFriendly() ? formation : camp;
+    ASSERT_NE(camp, nullptr);
+    const engine::Vector3 campMiddle = camp->GetTransform().GetPosition();
+    // One coin is left, in front of the camp's first row; the others would pay for soldiers.
+    std::vector<CollectibleController*> coins = world.FindObjectsOfType<CollectibleController>();
+    ASSERT_FALSE(coins.empty());
+    const engine::Handle<CollectibleController> lure(coins.back());
+    lure->GetTransform().SetPosition(campMiddle + engine::Vector3{0.0f, 0.0f, -4.5f});
+    coins.pop_back();
+    for (CollectibleController* other : coins)
+        world.Destroy(other->GetObject());
+    IdleFramework::CurrencyController* money = game.View().Idle()->MainCurrency();
+    money->SetAmount(2 * 25.0f);
+
+    AutoplayPlayer& player = game.Play();
+    const float soldiers0 = game.View().Amount("soldiers");
+    float mostSoldiers = soldiers0;
+    const auto watch = [&] { mostSoldiers = std::max(mostSoldiers, game.View().Amount("soldiers")); };
+    const double firstSitting = game.GameTime() + 20.0;
+    bool seen = false;
+    while (game.GameTime() < firstSitting) {
+        game.StepSeconds(0.25f);
+        watch();
+        seen = seen || battle->HasAttackers();
+    }
+    EXPECT_FALSE(seen) << "the camp never saw the hero while its soldiers were too few for it";
+    EXPECT_TRUE(lure.IsAlive() && !lure->Collected()) << "the coin in the camp's sight waits";
+    // The money and the level's reward pay for a few soldiers, too few for the camp.
+    EXPECT_GE(game.View().Amount("soldiers") - soldiers0, 2.0f);
+    ASSERT_FALSE(barrack->HasMaxSoldiers());
+    ASSERT_LT(Troops::Recruits(game.View()).size(), Troops::Enemies(*camp).size());
+
+    money->SetAmount(money->Amount() + 10 * 25.0f);
+    const double paid = game.GameTime();
+    bool full = false;
+    while (game.GameTime() - paid < kBound && !player.Milestones().Reached("every camp beaten")) {
+        game.StepSeconds(0.25f);
+        watch();
+        full = full || barrack->HasMaxSoldiers();
+        seen = seen || (!full && battle->HasAttackers());
+    }
+    EXPECT_FALSE(seen) << "attacked before the barrack was full";
+    EXPECT_TRUE(player.Milestones().Reached("barrack full"));
+    EXPECT_TRUE(player.Milestones().Reached("every camp beaten")) << "within " << kBound << " s";
+    EXPECT_TRUE(Troops::Enemies(*camp).empty());
+    EXPECT_LE(mostSoldiers, static_cast<float>(barrack->CurrentMaxSoldiers()))
+        << "never paid past the maximum";
+    const auto picked = [&lure] { return !lure.IsAlive() || lure->Collected(); };
+    for (int second = 0; second < 20 && !picked(); ++second)
+        game.StepSeconds(1.0f);
+    EXPECT_TRUE(picked()) << "the coin is picked up once the camp is beaten";
 }
 
 // A restart in the middle of a run: the record the game writes first after the load holds the same values

@@ -93,7 +93,7 @@ void LinkRewards(const CampSettings& settings, FormationController& formation, L
 }
 
 engine::SceneObject* BuildCamp(const CampSettings& settings, LevelBuildContext& context) {
-    engine::SceneObject& root = context.CreateObject("Enemy Camp " + settings.id.id);
+    engine::SceneObject& root = context.CreateObject(EnemyCampBuilder::kObjectPrefix + settings.id.id);
     settings.placement.ApplyTo(root.GetTransform());
     engine::SceneObject& content = context.CreateChild("Content", root);
     engine::render::MeshLibrary& meshes = engine::render::MeshLibrary::Shared();

@@ -25,6 +25,8 @@ class EnemyCampBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "camp";
     static constexpr const char* kSoldierSavePrefix = "soldier";
+    // A camp's root object is named this followed by its id ("Enemy Camp red").
+    static constexpr const char* kObjectPrefix = "Enemy Camp ";
     BuildStep Read(LevelNode& entry) const override;
 };
 

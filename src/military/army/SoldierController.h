@@ -110,6 +110,7 @@ public:
     // The burst a hit plays; a standing one, whose puffs overlap.
     void SetHitFx(engine::render::ParticleBurst* effect) { hitFx_ = effect; }
     // The volume whose enters and leaves are the characters coming near.
+    engine::physics::TriggerVolume* Sensor() const { return sensor_.Get(); }
     void SetSensor(engine::physics::TriggerVolume* sensor) { sensor_ = sensor; }
 
     float animatorSpeed = 1.0f;

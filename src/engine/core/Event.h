@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -62,19 +63,26 @@ public:
                                                  [](const auto& l) { return !l->HasDeadOwner(); }));
     }
 
+    // The snapshot keeps the listeners alive while they run, even when one removes itself or others, or
+    // destroys the event; a short list is copied onto the stack, so raising it allocates nothing.
     void Invoke(Args... args) {
         DropDeadOwners();
-        if (listeners_.empty())
+        const size_t count = listeners_.size();
+        if (count == 0)
             return;
-        auto snapshot = listeners_;
-        for (auto& listener : snapshot) {
-            if (listener->removed || listener->HasDeadOwner())
-                continue;
-            listener->callback(args...);
+        if (count <= kListenersOnStack) {
+            std::array<std::shared_ptr<Listener>, kListenersOnStack> snapshot;
+            std::copy(listeners_.begin(), listeners_.end(), snapshot.begin());
+            RunSnapshot(snapshot.data(), count, args...);
+        } else {
+            std::vector<std::shared_ptr<Listener>> snapshot = listeners_;
+            RunSnapshot(snapshot.data(), count, args...);
         }
     }
 
 private:
+    static constexpr size_t kListenersOnStack = 8;
+
     struct Listener {
         ListenerId id;
         bool owned;
@@ -83,6 +91,15 @@ private:
         bool removed = false;
         bool HasDeadOwner() const { return owned && !owner.IsAlive(); }
     };
+
+    static void RunSnapshot(const std::shared_ptr<Listener>* snapshot, size_t count, Args... args) {
+        for (size_t i = 0; i < count; ++i) {
+            const Listener& listener = *snapshot[i];
+            if (listener.removed || listener.HasDeadOwner())
+                continue;
+            listener.callback(args...);
+        }
+    }
 
     ListenerId Add(const Lifetime& owner, bool owned, Callback callback) {
         ListenerId id = nextId_++;

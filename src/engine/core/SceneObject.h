@@ -81,6 +81,10 @@ public:
 
     // Live components in the order they were added.
     std::vector<Component*> GetAllComponents() const;
+    // Calls visit(Component&) for each live component in the order they were added, without a list of
+    // them: components added while it runs are not visited, and one destroyed before its turn is skipped.
+    template <class Visit>
+    void ForEachComponent(Visit&& visit) const;
 
 private:
     friend class World;
@@ -146,6 +150,18 @@ std::vector<T*> SceneObject::GetComponents() const {
             result.push_back(match);
     }
     return result;
+}
+
+// Components leave the list only at the end of the frame, after every hook has run, so an index walk
+// stays valid while `visit` adds or destroys components.
+template <class Visit>
+void SceneObject::ForEachComponent(Visit&& visit) const {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component& component = *components_[i];
+        if (component.IsAlive())
+            visit(component);
+    }
 }
 
 template <class T>

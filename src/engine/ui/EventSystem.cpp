@@ -17,12 +17,13 @@ namespace {
 template <class T>
 T* FindHandler(SceneObject* start) {
     for (SceneObject* object = start; object != nullptr; object = object->GetParent()) {
-        for (Component* component : object->GetAllComponents()) {
-            if (!component->IsActiveAndEnabled())
-                continue;
-            if (T* handler = dynamic_cast<T*>(component))
-                return handler;
-        }
+        T* handler = nullptr;
+        object->ForEachComponent([&handler](Component& component) {
+            if (handler == nullptr && component.IsActiveAndEnabled())
+                handler = dynamic_cast<T*>(&component);
+        });
+        if (handler != nullptr)
+            return handler;
     }
     return nullptr;
 }

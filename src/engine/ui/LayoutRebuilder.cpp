@@ -12,16 +12,15 @@ namespace engine::ui {
 
 namespace {
 
-template <class T>
-std::vector<T*> EnabledOn(const SceneObject& object) {
-    std::vector<T*> found;
-    for (Component* component : object.GetAllComponents()) {
-        if (!component->IsEnabled())
-            continue;
-        if (T* match = dynamic_cast<T*>(component))
-            found.push_back(match);
-    }
-    return found;
+// Calls visit(T&) for each enabled component of `object` that is a T, in the order they were added.
+template <class T, class Visit>
+void ForEachEnabled(const SceneObject& object, Visit&& visit) {
+    object.ForEachComponent([&visit](Component& component) {
+        if (!component.IsEnabled())
+            return;
+        if (T* match = dynamic_cast<T*>(&component))
+            visit(*match);
+    });
 }
 
 void CalculateInputs(const SceneObject& object, RectAxis axis) {
@@ -29,34 +28,36 @@ void CalculateInputs(const SceneObject& object, RectAxis axis) {
         return;
     for (SceneObject* child : object.GetChildren())
         CalculateInputs(*child, axis);
-    for (LayoutSource* source : EnabledOn<LayoutSource>(object)) {
+    ForEachEnabled<LayoutSource>(object, [axis](LayoutSource& source) {
         if (axis == RectAxis::Horizontal)
-            source->CalculateLayoutInputHorizontal();
+            source.CalculateLayoutInputHorizontal();
         else
-            source->CalculateLayoutInputVertical();
-    }
+            source.CalculateLayoutInputVertical();
+    });
 }
 
+// Controllers that size their own rectangle go before those that size their children.
 void ApplyControllers(const SceneObject& object, RectAxis axis) {
     if (!object.IsActiveInHierarchy())
         return;
-    auto controllers = EnabledOn<LayoutController>(object);
     for (bool ownSize : {true, false}) {
-        for (LayoutController* controller : controllers) {
-            if (controller->ControlsOwnSize() != ownSize)
-                continue;
+        ForEachEnabled<LayoutController>(object, [axis, ownSize](LayoutController& controller) {
+            if (controller.ControlsOwnSize() != ownSize)
+                return;
             if (axis == RectAxis::Horizontal)
-                controller->SetLayoutHorizontal();
+                controller.SetLayoutHorizontal();
             else
-                controller->SetLayoutVertical();
-        }
+                controller.SetLayoutVertical();
+        });
     }
     for (SceneObject* child : object.GetChildren())
         ApplyControllers(*child, axis);
 }
 
 bool HasEnabledLayoutGroup(const SceneObject& object) {
-    return !EnabledOn<LayoutGroup>(object).empty();
+    bool found = false;
+    ForEachEnabled<LayoutGroup>(object, [&found](LayoutGroup&) { found = true; });
+    return found;
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ struct MergedValue {
 LayoutSizes GetSizes(const RectTransform& rect, RectAxis axis) {
     bool horizontal = axis == RectAxis::Horizontal;
     MergedValue min, preferred, flexible;
-    for (Component* component : rect.GetObject().GetAllComponents()) {
-        auto* source = dynamic_cast<LayoutSource*>(component);
-        if (source == nullptr || !component->IsEnabled())
-            continue;
+    rect.GetObject().ForEachComponent([&](Component& component) {
+        auto* source = dynamic_cast<LayoutSource*>(&component);
+        if (source == nullptr || !component.IsEnabled())
+            return;
         int priority = source->LayoutPriority();
         min.Offer(horizontal ? source->MinWidth() : source->MinHeight(), priority);
         preferred.Offer(horizontal ? source->PreferredWidth() : source->PreferredHeight(), priority);
         flexible.Offer(horizontal ? source->FlexibleWidth() : source->FlexibleHeight(), priority);
-    }
+    });
     return {min.value, std::max(min.value, preferred.value), flexible.value};
 }
 

@@ -22,8 +22,13 @@ void Collider::SetCenter(const Vector3& center) {
 }
 
 void Collider::OnShapeChanged() {
-    if (world_ != nullptr && body_ != nullptr)
+    if (world_ != nullptr && registered_)
         world_->RebuildShape(*this);
+}
+
+void Collider::OnFilterChanged() {
+    if (world_ != nullptr && registered_)
+        world_->RefreshFilter(*this);
 }
 
 void Collider::OnEnable() {

@@ -8,16 +8,14 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/Footprint.h"
 
-class b2Body;
-
 namespace engine::physics {
 
 class PhysicsWorld;
 class TriggerVolume;
 
 // A shape on the ground plane attached to a scene object. It follows the object's world position (x and
-// z) and its turn about y. While active and enabled it lives in the current physics world as a Box2D
-// body; disabling, deactivating or destroying it takes the body out.
+// z) and its turn about y. While active and enabled it lives in the current physics world; disabling,
+// deactivating or destroying it takes it out.
 class Collider : public Component {
 public:
     Collider() = default;
@@ -36,11 +34,13 @@ public:
 
     virtual TriggerVolume* AsTriggerVolume() { return nullptr; }
     // Whether the shape is in a physics world now.
-    bool IsRegistered() const { return body_ != nullptr; }
+    bool IsRegistered() const { return registered_; }
 
 protected:
     // Settings that change the outline or its kind call this, so the world rebuilds the shape.
     void OnShapeChanged();
+    // Settings that change what a trigger volume hears call this, so the world sees them.
+    void OnFilterChanged();
     // Takes the collider out of its world at once, dropping its waiting reports. Destructors of derived
     // classes call it while the object is still of their type; the world normally does this on disable.
     void LeavePhysicsWorld();
@@ -56,12 +56,10 @@ private:
 
     // Kept by the physics world.
     PhysicsWorld* world_ = nullptr;  // the world that knows this collider, registered or not
-    b2Body* body_ = nullptr;
-    uint32_t id_ = 0;   // order of registration, for stable reports
-    size_t index_ = 0;  // place in the world's list of registered colliders
-    Vector2 builtScale_{1.0f, 1.0f};
-    Vector2 syncedPosition_{};
-    float syncedAngle_ = 0.0f;
+    bool registered_ = false;
+    uint32_t id_ = 0;    // order of registration, for stable reports
+    size_t index_ = 0;   // place in the world's list of registered colliders
+    uint32_t slot_ = 0;  // where the world keeps its shapes while it is registered
 };
 
 }  // namespace engine::physics

@@ -6,6 +6,7 @@
 #include "engine/physics/Box2dConversions.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/PlacedCollider.h"
 #include "engine/physics/PlaneMapping.h"
 
 namespace engine::physics {
@@ -20,8 +21,8 @@ constexpr int kPushOutPasses = 4;
 // Overlaps shallower than this are contact, not penetration.
 constexpr float kContactTolerance = 1e-5f;
 
-bool SeenBy(Collider& collider, b2Fixture& fixture, LayerMask mask, TriggerQuery triggers) {
-    if (triggers == TriggerQuery::Ignore && fixture.IsSensor())
+bool SeenBy(const Collider& collider, bool sensor, LayerMask mask, TriggerQuery triggers) {
+    if (triggers == TriggerQuery::Ignore && sensor)
         return false;
     return mask.Contains(collider.GetObject().GetLayer());
 }
@@ -33,23 +34,22 @@ bool BelongsTo(const Collider& collider, const SceneObject* ignored) {
     return &object == ignored || object.IsChildOf(*ignored);
 }
 
-// The contact of a solid fixture with a circle at `centre`; empty when they do not touch.
-bool ContactWithCircle(b2Fixture& fixture, const b2CircleShape& circle, const b2Transform& circlePose,
-                       b2WorldManifold& contact) {
-    const b2Transform& pose = fixture.GetBody()->GetTransform();
+// The contact of a solid shape at `pose` with a circle; false when they do not touch.
+bool ContactWithCircle(const b2Shape& solid, const b2Transform& pose, const b2CircleShape& circle,
+                       const b2Transform& circlePose, b2WorldManifold& contact) {
     b2Manifold manifold;
     float shapeRadius = 0.0f;
-    switch (fixture.GetType()) {
+    switch (solid.GetType()) {
         case b2Shape::e_circle: {
-            auto* shape = static_cast<const b2CircleShape*>(fixture.GetShape());
-            b2CollideCircles(&manifold, shape, pose, &circle, circlePose);
-            shapeRadius = shape->m_radius;
+            const auto& shape = static_cast<const b2CircleShape&>(solid);
+            b2CollideCircles(&manifold, &shape, pose, &circle, circlePose);
+            shapeRadius = shape.m_radius;
             break;
         }
         case b2Shape::e_polygon:
             // Box2D's skin around polygons is left out: movers stop at the box itself.
-            b2CollidePolygonAndCircle(&manifold, static_cast<const b2PolygonShape*>(fixture.GetShape()), pose,
-                                      &circle, circlePose);
+            b2CollidePolygonAndCircle(&manifold, &static_cast<const b2PolygonShape&>(solid), pose, &circle,
+                                      circlePose);
             break;
         default:
             return false;
@@ -69,63 +69,61 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
         return result;
     const Vector2 plane = ToPlane(centre);
     const Vector2 reach{radius, radius};
-    std::vector<b2Fixture*> fixtures;
-    QueryFixtures(plane - reach, plane + reach, fixtures);
-
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 1e-4f);
     const b2Transform circlePose(ToBox2d(plane), b2Rot(0.0f));
-    for (b2Fixture* fixture : fixtures) {
-        Collider& collider = ColliderOf(*fixture);
-        if (!SeenBy(collider, *fixture, mask, triggers))
+    for (uint32_t slot : CollidersInBox({plane - reach, plane + reach})) {
+        const PlacedCollider& placed = placed_[slot];
+        if (!SeenBy(*placed.collider, placed.sensor, mask, triggers))
             continue;
-        if (std::find(result.begin(), result.end(), &collider) != result.end())
-            continue;
-        if (b2TestOverlap(fixture->GetShape(), 0, &circle, 0, fixture->GetBody()->GetTransform(), circlePose))
-            result.push_back(&collider);
+        for (const PlacedCollider::Shape& shape : placed.shapes) {
+            if (b2TestOverlap(&PlacedCollider::ShapeOf(shape), 0, &circle, 0, placed.pose, circlePose)) {
+                result.push_back(placed.collider);
+                break;
+            }
+        }
     }
-    std::sort(result.begin(), result.end(),
-              [](const Collider* a, const Collider* b) { return a->id_ < b->id_; });
     return result;
 }
 
+// The nearest hit wins; of hits at the same distance, the collider that joined the world first.
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction,
                                                 float maxDistance, LayerMask mask,
                                                 TriggerQuery triggers) const {
     const Vector2 heading = ToPlane(direction).Normalized();
     if (heading == Vector2::Zero() || !(maxDistance > 0.0f))
         return std::nullopt;
-
-    class NearestHit : public b2RayCastCallback {
-    public:
-        NearestHit(LayerMask mask, TriggerQuery triggers) : mask_(mask), triggers_(triggers) {}
-        float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                            float fraction) override {
-            Collider& collider = ColliderOf(*fixture);
-            if (!SeenBy(collider, *fixture, mask_, triggers_))
-                return -1.0f;  // look past it
-            hit = {&collider, FromBox2d(point), FromBox2d(normal), fraction};
-            return fraction;  // only nearer hits from now on
-        }
-        struct {
-            Collider* collider = nullptr;
-            Vector2 point;
-            Vector2 normal;
-            float fraction = 0.0f;
-        } hit;
-
-    private:
-        LayerMask mask_;
-        TriggerQuery triggers_;
-    };
-
-    NearestHit nearest(mask, triggers);
     const Vector2 start = ToPlane(origin);
-    world_->RayCast(&nearest, ToBox2d(start), ToBox2d(start + heading * maxDistance));
-    if (nearest.hit.collider == nullptr)
+    const Vector2 end = start + heading * maxDistance;
+    b2RayCastInput input;
+    input.p1 = ToBox2d(start);
+    input.p2 = ToBox2d(end);
+    input.maxFraction = 1.0f;
+    Collider* nearest = nullptr;
+    b2Vec2 normal(0.0f, 0.0f);
+    grid_.ForEachAlongSegment(start, end, [&](uint32_t slot) {
+        const PlacedCollider& placed = placed_[slot];
+        if (!SeenBy(*placed.collider, placed.sensor, mask, triggers))
+            return input.maxFraction;
+        for (const PlacedCollider::Shape& shape : placed.shapes) {
+            b2RayCastOutput output;
+            if (!PlacedCollider::ShapeOf(shape).RayCast(&output, input, placed.pose, 0))
+                continue;
+            const bool tie = output.fraction == input.maxFraction;
+            if (tie && nearest != nullptr && nearest->id_ < placed.collider->id_)
+                continue;
+            nearest = placed.collider;
+            normal = output.normal;
+            input.maxFraction = output.fraction;
+        }
+        return input.maxFraction;
+    });
+    if (nearest == nullptr)
         return std::nullopt;
-    return RaycastHit{nearest.hit.collider, FromPlane(nearest.hit.point, origin.y),
-                      FromPlane(nearest.hit.normal, 0.0f), nearest.hit.fraction * maxDistance};
+    const float fraction = input.maxFraction;
+    const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
+    return RaycastHit{nearest, FromPlane(FromBox2d(point), origin.y), FromPlane(FromBox2d(normal), 0.0f),
+                      fraction * maxDistance};
 }
 
 Vector2 PhysicsWorld::SlideCircle(Vector2 from, Vector2 delta, float radius, LayerMask mask,
@@ -154,30 +152,31 @@ Vector2 PhysicsWorld::SlideCircle(Vector2 from, Vector2 delta, float radius, Lay
     return position;
 }
 
+// Solids are pushed out of in the order they joined the world.
 Vector2 PhysicsWorld::PushOutOfSolids(Vector2 centre, float radius, LayerMask mask,
                                       const SceneObject* ignored) const {
     b2CircleShape circle;
     circle.m_radius = radius;
     const Vector2 reach{radius + b2_polygonRadius, radius + b2_polygonRadius};
-    std::vector<b2Fixture*> fixtures;
     Vector2 position = centre;
     for (int pass = 0; pass < kPushOutPasses; ++pass) {
-        fixtures.clear();
-        QueryFixtures(position - reach, position + reach, fixtures);
         bool moved = false;
-        for (b2Fixture* fixture : fixtures) {
-            Collider& collider = ColliderOf(*fixture);
-            if (fixture->IsSensor() || !mask.Contains(collider.GetObject().GetLayer()) ||
-                BelongsTo(collider, ignored))
+        for (uint32_t slot : CollidersInBox({position - reach, position + reach})) {
+            const PlacedCollider& placed = placed_[slot];
+            if (placed.sensor || !mask.Contains(placed.collider->GetObject().GetLayer()) ||
+                BelongsTo(*placed.collider, ignored))
                 continue;
-            b2WorldManifold contact;
-            if (!ContactWithCircle(*fixture, circle, b2Transform(ToBox2d(position), b2Rot(0.0f)), contact))
-                continue;
-            const float separation = contact.separations[0];
-            if (separation >= -kContactTolerance)
-                continue;
-            position += FromBox2d(contact.normal) * -separation;
-            moved = true;
+            for (const PlacedCollider::Shape& shape : placed.shapes) {
+                b2WorldManifold contact;
+                if (!ContactWithCircle(PlacedCollider::ShapeOf(shape), placed.pose, circle,
+                                       b2Transform(ToBox2d(position), b2Rot(0.0f)), contact))
+                    continue;
+                const float separation = contact.separations[0];
+                if (separation >= -kContactTolerance)
+                    continue;
+                position += FromBox2d(contact.normal) * -separation;
+                moved = true;
+            }
         }
         if (!moved)
             break;

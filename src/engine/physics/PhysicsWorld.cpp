@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Box2dConversions.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PlacedCollider.h"
 #include "engine/physics/PlaneMapping.h"
 #include "engine/physics/TriggerVolume.h"
 
@@ -13,8 +14,9 @@ namespace engine::physics {
 
 namespace {
 
-constexpr int32 kVelocityIterations = 8;
-constexpr int32 kPositionIterations = 3;
+// Grid cells are a little larger than the game's small volumes (collectibles, sensors), so most of them
+// sit in one to four cells and a cell holds a handful.
+constexpr float kCellSize = 2.0f;
 
 struct Pose {
     Vector2 position;
@@ -35,64 +37,29 @@ uint64_t PairKey(uint32_t listenerId, uint32_t otherId) {
     return (static_cast<uint64_t>(listenerId) << 32) | otherId;
 }
 
-// Collects the fixtures whose fat bounds Box2D's broad phase finds in a box.
-class FixtureCollector : public b2QueryCallback {
-public:
-    explicit FixtureCollector(std::vector<b2Fixture*>& found) : found_(found) {}
-    bool ReportFixture(b2Fixture* fixture) override {
-        found_.push_back(fixture);
-        return true;
-    }
-
-private:
-    std::vector<b2Fixture*>& found_;
-};
-
-// Box2D pairs only the fixtures of two trigger volumes on different objects, one of them a trigger.
-// Every such pair is a sensor contact, so nothing ever pushes anything; the rest (blockers, two solid
-// volumes) never become contacts at all.
-class TriggerPairFilter : public b2ContactFilter {
-public:
-    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
-        if (!fixtureA->IsSensor() && !fixtureB->IsSensor())
-            return false;
-        Collider& a = *reinterpret_cast<Collider*>(fixtureA->GetUserData().pointer);
-        Collider& b = *reinterpret_cast<Collider*>(fixtureB->GetUserData().pointer);
-        return a.AsTriggerVolume() != nullptr && b.AsTriggerVolume() != nullptr &&
-               &a.GetObject() != &b.GetObject();
-    }
-};
-
-TriggerPairFilter triggerPairFilter;
-
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))) {
-    world_->SetContactFilter(&triggerPairFilter);
-    // Volumes are moved by hand every step: a sleeping body would keep stale contacts.
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
+PhysicsWorld::PhysicsWorld(World& world) : grid_(kCellSize) {
     registration_ = world.GetServices().Provide(*this);
     AdoptEnabledColliders(world);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // The Box2D world frees the bodies; the colliders only forget them.
     for (Collider* collider : known_) {
         collider->world_ = nullptr;
-        collider->body_ = nullptr;
+        collider->registered_ = false;
     }
 }
 
 void PhysicsWorld::AdoptEnabledColliders(const World& world) {
     for (Collider* collider : world.FindObjectsOfType<Collider>()) {
-        if (collider->IsActiveAndEnabled() && collider->body_ == nullptr)
+        if (collider->IsActiveAndEnabled() && !collider->registered_)
             Register(*collider);
     }
 }
 
 void PhysicsWorld::Register(Collider& collider) {
-    if (collider.body_ != nullptr)
+    if (collider.registered_)
         return;
     if (collider.world_ != nullptr && collider.world_ != this)
         collider.world_->Forget(collider, PendingReports::Drop);
@@ -101,16 +68,18 @@ void PhysicsWorld::Register(Collider& collider) {
     collider.id_ = nextId_++;
     collider.index_ = colliders_.size();
     colliders_.push_back(&collider);
-    CreateBody(collider);
+    Place(collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
-    if (collider.body_ == nullptr)
+    if (!collider.registered_)
         return;
     if (TriggerVolume* volume = collider.AsTriggerVolume())
         pairs_.RemoveVolume(*volume, pending_);
-    world_->DestroyBody(collider.body_);
-    collider.body_ = nullptr;
+    grid_.Remove(collider.slot_);
+    placed_[collider.slot_] = {};
+    freeSlots_.push_back(collider.slot_);
+    collider.registered_ = false;
     Collider* last = colliders_.back();
     colliders_[collider.index_] = last;
     last->index_ = collider.index_;
@@ -134,102 +103,138 @@ void PhysicsWorld::Forget(Collider& collider, PendingReports pending) {
     }
 }
 
-void PhysicsWorld::CreateBody(Collider& collider) {
+void PhysicsWorld::Place(Collider& collider) {
+    if (freeSlots_.empty()) {
+        collider.slot_ = static_cast<uint32_t>(placed_.size());
+        placed_.emplace_back();
+    } else {
+        collider.slot_ = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    collider.registered_ = true;
+    PlacedCollider& placed = placed_[collider.slot_];
+    placed.collider = &collider;
+    placed.id = collider.id_;
+    placed.object = &collider.GetObject();
+    placed.layer = placed.object->GetLayer();
+    placed.transform = &collider.GetTransform();
+    placed.volume = collider.AsTriggerVolume();
+    RefreshFilter(collider);
+    placed.syncedRotation = placed.transform->GetRotation();
     const Pose pose = PoseOf(collider);
-    b2BodyDef definition;
-    // Trigger volumes are dynamic bodies only so that Box2D tracks their pairs (it never pairs two
-    // kinematic bodies); with no gravity, no speed and sensor contacts only, nothing moves them.
-    definition.type = collider.AsTriggerVolume() != nullptr ? b2_dynamicBody : b2_staticBody;
-    definition.position = ToBox2d(pose.position);
-    definition.angle = pose.angle;
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    collider.body_ = world_->CreateBody(&definition);
-    collider.syncedPosition_ = pose.position;
-    collider.syncedAngle_ = pose.angle;
-    BuildFixtures(collider, PlanarScaleOf(collider));
+    placed.pose.Set(ToBox2d(pose.position), pose.angle);
+    placed.syncedPosition = pose.position;
+    placed.syncedAngle = pose.angle;
+    BuildShapes(collider, PlanarScaleOf(collider));
 }
 
-void PhysicsWorld::BuildFixtures(Collider& collider, Vector2 planarScale) {
-    b2Body& body = *collider.body_;
-    while (b2Fixture* fixture = body.GetFixtureList())
-        body.DestroyFixture(fixture);
-    collider.builtScale_ = planarScale;
+void PhysicsWorld::RefreshFilter(const Collider& collider) {
+    if (!collider.registered_)
+        return;
+    PlacedCollider& placed = placed_[collider.slot_];
+    if (placed.volume == nullptr)
+        return;
+    placed.reactsTo = placed.volume->GetReactsTo();
+    placed.filtersTags = !placed.volume->GetTagFilter().empty();
+}
 
+void PhysicsWorld::BuildShapes(Collider& collider, Vector2 planarScale) {
+    PlacedCollider& placed = placed_[collider.slot_];
+    placed.builtScale = planarScale;
     const Vector3& center = collider.GetCenter();
     const Vector2 offset{center.x * planarScale.x, center.z * planarScale.y};
-    const Footprint footprint = collider.GetFootprint(planarScale);
-    b2FixtureDef definition;
-    definition.isSensor = !collider.IsSolid();
-    definition.userData.pointer = reinterpret_cast<uintptr_t>(&collider);
-    for (const FootprintCircle& circle : footprint.circles) {
-        b2CircleShape shape;
-        shape.m_p = ToBox2d(circle.centre + offset);
-        shape.m_radius = circle.radius;
-        definition.shape = &shape;
-        body.CreateFixture(&definition);
-    }
-    for (const FootprintBox& box : footprint.boxes) {
-        b2PolygonShape shape;
-        shape.SetAsBox(box.halfExtents.x, box.halfExtents.y, ToBox2d(box.centre + offset), 0.0f);
-        definition.shape = &shape;
-        body.CreateFixture(&definition);
-    }
+    placed.Build(collider.GetFootprint(planarScale), offset, !collider.IsSolid());
+    UpdateBounds(collider.slot_);
+}
+
+void PhysicsWorld::UpdateBounds(uint32_t slot) {
+    PlacedCollider& placed = placed_[slot];
+    placed.Refresh();
+    grid_.Move(slot, placed.bounds);
 }
 
 void PhysicsWorld::RebuildShape(Collider& collider) {
-    if (collider.body_ != nullptr)
-        BuildFixtures(collider, PlanarScaleOf(collider));
+    if (!collider.registered_)
+        return;
+    BuildShapes(collider, PlanarScaleOf(collider));
 }
 
 void PhysicsWorld::Step(float /*fixedDeltaTime*/) {
     SyncTransforms();
-    // Nothing in the Box2D world moves by itself: the volumes follow their objects and heights are the
-    // bodies' own ballistics. A step of no time finds the new contacts and updates every contact's
-    // touching state, without solving islands for bodies that have nothing to integrate.
-    world_->Step(0.0f, kVelocityIterations, kPositionIterations);
     CollectOverlaps();
     DeliverPending();
 }
 
+// In the order of the slots, which keeps the walk over the records in memory order.
 void PhysicsWorld::SyncTransforms() {
-    for (Collider* collider : colliders_)
-        SyncCollider(*collider);
+    for (uint32_t slot = 0; slot < placed_.size(); ++slot) {
+        if (placed_[slot].collider != nullptr)
+            SyncSlot(slot);
+    }
 }
 
-void PhysicsWorld::SyncCollider(Collider& collider) {
-    const Vector2 scale = PlanarScaleOf(collider);
-    if (scale != collider.builtScale_)
-        BuildFixtures(collider, scale);
-    const Pose pose = PoseOf(collider);
-    if (pose.position == collider.syncedPosition_ && pose.angle == collider.syncedAngle_)
-        return;
-    collider.body_->SetTransform(ToBox2d(pose.position), pose.angle);
-    collider.syncedPosition_ = pose.position;
-    collider.syncedAngle_ = pose.angle;
+// The plane angle is worked out again only when the object turned.
+void PhysicsWorld::SyncSlot(uint32_t slot) {
+    PlacedCollider& placed = placed_[slot];
+    const Transform& transform = *placed.transform;
+    placed.layer = placed.object->GetLayer();
+    const Vector3 scale = transform.GetLossyScale();
+    const Vector2 planarScale{std::abs(scale.x), std::abs(scale.z)};
+    const Vector2 position = ToPlane(transform.GetPosition());
+    const Quaternion rotation = transform.GetRotation();
+    float angle = placed.syncedAngle;
+    if (!(rotation == placed.syncedRotation)) {
+        placed.syncedRotation = rotation;
+        angle = PlaneAngle(rotation);
+    }
+    const bool moved = position != placed.syncedPosition || angle != placed.syncedAngle;
+    if (moved) {
+        placed.pose.Set(ToBox2d(position), angle);
+        placed.syncedPosition = position;
+        placed.syncedAngle = angle;
+    }
+    if (planarScale != placed.builtScale) {
+        BuildShapes(*placed.collider, planarScale);
+    } else if (moved) {
+        UpdateBounds(slot);
+    }
 }
 
+// Every two trigger volumes on different objects whose boxes overlap, at least one of them a trigger, are
+// a pair while any shape of one touches a shape of the other; each side that reacts to the other hears of
+// it.
 void PhysicsWorld::CollectOverlaps() {
     pairs_.BeginStep();
-    for (b2Contact* contact = world_->GetContactList(); contact != nullptr; contact = contact->GetNext()) {
-        if (!contact->IsTouching())
-            continue;
-        Collider& a = ColliderOf(*contact->GetFixtureA());
-        Collider& b = ColliderOf(*contact->GetFixtureB());
-        TriggerVolume& volumeA = *a.AsTriggerVolume();
-        TriggerVolume& volumeB = *b.AsTriggerVolume();
-        if (volumeA.ReactsTo(volumeB))
-            pairs_.AddOverlap(PairKey(a.id_, b.id_), volumeA, volumeB);
-        if (volumeB.ReactsTo(volumeA))
-            pairs_.AddOverlap(PairKey(b.id_, a.id_), volumeB, volumeA);
-    }
+    grid_.ForEachOverlappingPair([this](uint32_t a, uint32_t b) { CheckPair(a, b); });
     pairs_.EndStep(pending_);
 }
 
+void PhysicsWorld::CheckPair(uint32_t slotA, uint32_t slotB) {
+    const PlacedCollider& a = placed_[slotA];
+    const PlacedCollider& b = placed_[slotB];
+    if (a.volume == nullptr || b.volume == nullptr || (!a.sensor && !b.sensor) || a.object == b.object)
+        return;
+    const bool aHears = a.ReactsTo(b);
+    const bool bHears = b.ReactsTo(a);
+    if ((!aHears && !bHears) || !a.Touches(b))
+        return;
+    if (aHears)
+        pairs_.AddOverlap(PairKey(a.id, b.id), *a.volume, *b.volume);
+    if (bHears)
+        pairs_.AddOverlap(PairKey(b.id, a.id), *b.volume, *a.volume);
+}
+
+// Listeners may make new reports while these are delivered (by disabling a volume, say); those wait for
+// the next delivery. The list's storage goes round between the two members, so a steady step allocates
+// nothing.
 void PhysicsWorld::DeliverPending() {
-    std::vector<TriggerReport> due;
+    std::vector<TriggerReport> due = std::move(spareReports_);
+    due.clear();
     due.swap(pending_);
     for (const TriggerReport& report : due)
         Deliver(report);
+    due.clear();
+    spareReports_ = std::move(due);
 }
 
 void PhysicsWorld::Deliver(const TriggerReport& report) {
@@ -237,16 +242,12 @@ void PhysicsWorld::Deliver(const TriggerReport& report) {
         report.listener->Report(*report.other, report.entered);
 }
 
-void PhysicsWorld::QueryFixtures(Vector2 lower, Vector2 upper, std::vector<b2Fixture*>& found) const {
-    FixtureCollector collector(found);
-    b2AABB bounds;
-    bounds.lowerBound = ToBox2d(lower);
-    bounds.upperBound = ToBox2d(upper);
-    world_->QueryAABB(&collector, bounds);
-}
-
-Collider& PhysicsWorld::ColliderOf(b2Fixture& fixture) {
-    return *reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
+const std::vector<uint32_t>& PhysicsWorld::CollidersInBox(const PlaneBox& box) const {
+    found_.clear();
+    grid_.ForEachOverlapping(box, [this](uint32_t slot) { found_.push_back(slot); });
+    std::sort(found_.begin(), found_.end(),
+              [this](uint32_t a, uint32_t b) { return placed_[a].collider->id_ < placed_[b].collider->id_; });
+    return found_;
 }
 
 }  // namespace engine::physics

@@ -10,10 +10,8 @@
 #include "engine/core/Services.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/ShapeGrid.h"
 #include "engine/physics/TriggerPairTracker.h"
-
-class b2World;
-class b2Fixture;
 
 namespace engine {
 class SceneObject;
@@ -34,12 +32,13 @@ struct RaycastHit {
     float distance = 0.0f;
 };
 
-// The ground-plane physics of one scene world on a Box2D world without gravity, registered in that
-// world's services while it lives. The world's colliders join it while they are active and enabled (a
-// physics world made after the level adopts the ones already enabled). Each step follows the colliders'
-// objects, steps Box2D (whose contacts track which trigger volumes overlap), turns the changes into enters
-// and leaves and delivers them after that. Queries see the colliders where the last step (or SyncTransforms)
-// left them.
+// The ground-plane physics of one scene world, registered in that world's services while it lives. The
+// world's colliders join it while they are active and enabled (a physics world made after the level adopts
+// the ones already enabled). Each collider is a set of Box2D shapes at its object's pose, found through a
+// grid of the plane (ShapeGrid), so a step's cost follows the number of colliders at any size of the
+// field. Each step follows the colliders' objects, finds which trigger volumes overlap, turns the changes
+// into enters and leaves and delivers them after that; a steady step allocates nothing. Queries see the
+// colliders where the last step (or SyncTransforms) left them.
 class PhysicsWorld {
 public:
     // Takes the place of the physics world `world` had in its services; the colliders that one holds stay
@@ -50,8 +49,8 @@ public:
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     // One fixed step of the frame loop, on real time. Nothing on the plane moves by itself (volumes
-    // follow their objects, Body integrates heights in its own fixed update), so Box2D only updates its
-    // contacts and the step's length matters to the caller alone.
+    // follow their objects, Body integrates heights in its own fixed update), so the step only finds the
+    // overlaps and the step's length matters to the caller alone.
     void Step(float fixedDeltaTime);
     // Moves every registered collider to its object's pose now.
     void SyncTransforms();
@@ -81,6 +80,7 @@ public:
 
 private:
     friend class Collider;
+    struct PlacedCollider;  // a registered collider's shapes and pose (PhysicsWorld.cpp)
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
@@ -88,23 +88,31 @@ private:
     void RebuildShape(Collider& collider);
     void AdoptEnabledColliders(const World& world);
 
-    void CreateBody(Collider& collider);
-    void BuildFixtures(Collider& collider, Vector2 planarScale);
-    void SyncCollider(Collider& collider);
+    void Place(Collider& collider);
+    // After a change of what a trigger volume reacts to.
+    void RefreshFilter(const Collider& collider);
+    void BuildShapes(Collider& collider, Vector2 planarScale);
+    // Moves the collider's box in the grid to where its shapes are now.
+    void UpdateBounds(uint32_t slot);
+    void SyncSlot(uint32_t slot);
     void CollectOverlaps();
+    void CheckPair(uint32_t slotA, uint32_t slotB);
     void DeliverPending();
     static void Deliver(const TriggerReport& report);
 
-    // Collects the registered colliders' fixtures whose bounds touch [lower, upper].
-    void QueryFixtures(Vector2 lower, Vector2 upper, std::vector<b2Fixture*>& found) const;
+    // The registered colliders whose boxes touch `box`, in the order they joined the world.
+    const std::vector<uint32_t>& CollidersInBox(const PlaneBox& box) const;
     Vector2 PushOutOfSolids(Vector2 centre, float radius, LayerMask mask, const SceneObject* ignored) const;
-    static Collider& ColliderOf(b2Fixture& fixture);
 
-    std::unique_ptr<b2World> world_;
+    std::vector<PlacedCollider> placed_;  // by slot; free slots hold no collider
+    std::vector<uint32_t> freeSlots_;
+    ShapeGrid grid_;
     std::vector<Collider*> colliders_;     // registered now
     std::unordered_set<Collider*> known_;  // every collider whose world_ is this one
     TriggerPairTracker pairs_;
     std::vector<TriggerReport> pending_;
+    std::vector<TriggerReport> spareReports_;  // storage the next delivery reuses
+    mutable std::vector<uint32_t> found_;      // a query's colliders, reused
     uint32_t nextId_ = 1;
     ServiceRegistration registration_;  // last: it goes first
 };

@@ -1,6 +1,7 @@
 #include "engine/physics/TriggerVolume.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/TriggerListener.h"
@@ -14,6 +15,16 @@ void TriggerVolume::SetTrigger(bool isTrigger) {
     OnShapeChanged();
 }
 
+void TriggerVolume::SetReactsTo(LayerMask layers) {
+    reactsTo_ = layers;
+    OnFilterChanged();
+}
+
+void TriggerVolume::SetTagFilter(std::vector<std::string> tags) {
+    tagFilter_ = std::move(tags);
+    OnFilterChanged();
+}
+
 bool TriggerVolume::ReactsTo(const TriggerVolume& other) const {
     const SceneObject& object = other.GetObject();
     if (!reactsTo_.Contains(object.GetLayer()))
@@ -25,19 +36,19 @@ bool TriggerVolume::ReactsTo(const TriggerVolume& other) const {
 
 void TriggerVolume::Report(TriggerVolume& other, bool entered) {
     (entered ? onTriggerEnter : onTriggerExit).Invoke(other);
-    for (Component* component : GetObject().GetAllComponents()) {
+    GetObject().ForEachComponent([&](Component& component) {
         // A listener may destroy another one or this volume while it runs.
         if (!IsAlive())
             return;
-        auto* listener = dynamic_cast<ITriggerListener*>(component);
-        if (listener == nullptr || !component->IsAlive())
-            continue;
+        auto* listener = dynamic_cast<ITriggerListener*>(&component);
+        if (listener == nullptr)
+            return;
         if (entered) {
             listener->OnTriggerEnter(other);
         } else {
             listener->OnTriggerExit(other);
         }
-    }
+    });
 }
 
 }  // namespace engine::physics

@@ -29,9 +29,9 @@ public:
     bool IsSolid() const override { return !isTrigger_; }
 
     LayerMask GetReactsTo() const { return reactsTo_; }
-    void SetReactsTo(LayerMask layers) { reactsTo_ = layers; }
+    void SetReactsTo(LayerMask layers);
     const std::vector<std::string>& GetTagFilter() const { return tagFilter_; }
-    void SetTagFilter(std::vector<std::string> tags) { tagFilter_ = std::move(tags); }
+    void SetTagFilter(std::vector<std::string> tags);
     // Whether this volume wants reports about `other` (its layer and tag filter).
     bool ReactsTo(const TriggerVolume& other) const;
 

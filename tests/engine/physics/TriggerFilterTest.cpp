@@ -71,6 +71,17 @@ TEST_F(PhysicsScene, AVisitorThatStopsMatchingTheFilterLeavesOnlyThatSide) {
     Frame();
     EXPECT_EQ(TakeJournal(), (Journal{"Zone enter Visitor"}));
 
+    zone.SetTagFilter({"Enemy"});
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"Zone exit Visitor"})) << "the zone's own filter changed";
+    zone.SetTagFilter({});
+    zone.SetReactsTo(Mask({"Ore"}));
+    Frame();
+    EXPECT_EQ(TakeJournal(), Journal{}) << "the zone hears the Ore layer only";
+    zone.SetReactsTo(LayerMask::Everything());
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"Zone enter Visitor"}));
+
     // The visitor's own pair is untouched by the zone's filter; switching the visitor off ends both.
     visitor.SetEnabled(false);
     Frame();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -24,90 +27,123 @@ struct DecimalDigits {
     int scale = 0;
 };
 
-// `scientific` is the shortest text in exponent form, e.g. "-1.2345679e+08".
+// `scientific` is the shortest text in exponent form, e.g. "-1.2345679e+08", read in one pass.
 DecimalDigits SplitScientific(std::string_view scientific, char* digitBuffer) {
     DecimalDigits result;
-    if (scientific.front() == '-') {
+    size_t at = 0;
+    if (scientific[at] == '-') {
         result.negative = true;
-        scientific.remove_prefix(1);
+        ++at;
     }
-    const size_t exponentAt = scientific.find('e');
-    const std::string_view mantissa = scientific.substr(0, exponentAt);
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(exponentAt + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
     size_t count = 0;
-    for (char c : mantissa) {
-        if (c != '.')
-            digitBuffer[count++] = c;
+    for (; at < scientific.size() && scientific[at] != 'e'; ++at) {
+        if (scientific[at] != '.')
+            digitBuffer[count++] = scientific[at];
     }
     result.digits = std::string_view(digitBuffer, count);
-    result.scale = exponent + 1;
+    ++at;  // the 'e'
+    const bool negativeExponent = at < scientific.size() && scientific[at] == '-';
+    if (at < scientific.size() && (scientific[at] == '-' || scientific[at] == '+'))
+        ++at;
+    int exponent = 0;
+    for (; at < scientific.size(); ++at)
+        exponent = exponent * 10 + (scientific[at] - '0');
+    result.scale = (negativeExponent ? -exponent : exponent) + 1;
     return result;
 }
 
-void AppendExponentForm(std::string& out, const DecimalDigits& number) {
-    out += number.digits.front();
-    if (number.digits.size() > 1) {
-        out += '.';
-        out.append(number.digits.substr(1));
-    }
-    const int exponent = number.scale - 1;
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
-    if (magnitude < 10)
-        out += '0';
-    char buffer[8];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), magnitude);
-    out.append(buffer, end);
+char* Copy(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
 }
 
-void AppendPlainForm(std::string& out, const DecimalDigits& number) {
+char* Repeat(char* out, char c, int count) {
+    for (int i = 0; i < count; ++i)
+        *out++ = c;
+    return out;
+}
+
+char* WriteExponentForm(char* out, const DecimalDigits& number) {
+    *out++ = number.digits.front();
+    if (number.digits.size() > 1) {
+        *out++ = '.';
+        out = Copy(out, number.digits.substr(1));
+    }
+    const int exponent = number.scale - 1;
+    *out++ = 'E';
+    *out++ = exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 8, magnitude).ptr;
+}
+
+char* WritePlainForm(char* out, const DecimalDigits& number) {
     const int digitCount = static_cast<int>(number.digits.size());
     if (number.scale <= 0) {
-        out += "0.";
-        out.append(static_cast<size_t>(-number.scale), '0');
-        out.append(number.digits);
-    } else if (number.scale >= digitCount) {
-        out.append(number.digits);
-        out.append(static_cast<size_t>(number.scale - digitCount), '0');
-        out += ".0";
-    } else {
-        out.append(number.digits.substr(0, static_cast<size_t>(number.scale)));
-        out += '.';
-        out.append(number.digits.substr(static_cast<size_t>(number.scale)));
+        out = Copy(out, "0.");
+        out = Repeat(out, '0', -number.scale);
+        return Copy(out, number.digits);
     }
+    if (number.scale >= digitCount) {
+        out = Copy(out, number.digits);
+        out = Repeat(out, '0', number.scale - digitCount);
+        return Copy(out, ".0");
+    }
+    out = Copy(out, number.digits.substr(0, static_cast<size_t>(number.scale)));
+    *out++ = '.';
+    return Copy(out, number.digits.substr(static_cast<size_t>(number.scale)));
 }
 
 template <class Number>
-void AppendNumberText(std::string& out, Number value, int plainDigits) {
+char* WriteNumberText(char* out, Number value, int plainDigits) {
     char scientific[64];
     auto [end, error] = engine::WriteScientific(scientific, scientific + sizeof(scientific), value);
     char digitBuffer[64];
     const DecimalDigits number =
         SplitScientific(std::string_view(scientific, static_cast<size_t>(end - scientific)), digitBuffer);
     if (number.negative)
-        out += '-';
+        *out++ = '-';
     const int largestPlainScale = std::max(static_cast<int>(number.digits.size()), plainDigits);
-    if (number.scale > largestPlainScale || number.scale < kSmallestPlainScale) {
-        AppendExponentForm(out, number);
-    } else {
-        AppendPlainForm(out, number);
-    }
+    if (number.scale > largestPlainScale || number.scale < kSmallestPlainScale)
+        return WriteExponentForm(out, number);
+    return WritePlainForm(out, number);
+}
+
+// Whole floats below ten million are exact integers whose shortest digits are their own, and the plain
+// form gives them back with ".0": the common case (amounts, counts) skips the general formatting.
+bool IsSmallWholeFloat(float value) {
+    constexpr float kLargestWhole = 1e7f;
+    return std::abs(value) < kLargestWhole && value == std::trunc(value);
+}
+
+char* WriteWholeFloatText(char* out, float value) {
+    if (std::signbit(value))
+        *out++ = '-';
+    out = std::to_chars(out, out + 8, static_cast<int32_t>(std::abs(value))).ptr;
+    return Copy(out, ".0");
 }
 
 }  // namespace
 
+char* WriteFloatText(char* out, float value) {
+    if (IsSmallWholeFloat(value))
+        return WriteWholeFloatText(out, value);
+    return WriteNumberText(out, value, kFloatPlainDigits);
+}
+
+char* WriteDoubleText(char* out, double value) {
+    return WriteNumberText(out, value, kDoublePlainDigits);
+}
+
 void AppendFloatText(std::string& out, float value) {
-    AppendNumberText(out, value, kFloatPlainDigits);
+    char text[kLongestFloatText];
+    out.append(text, WriteFloatText(text, value));
 }
 
 void AppendDoubleText(std::string& out, double value) {
-    AppendNumberText(out, value, kDoublePlainDigits);
+    char text[kLongestDoubleText];
+    out.append(text, WriteDoubleText(text, value));
 }
 
 std::string FloatText(float value) {

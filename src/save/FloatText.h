@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace crownfield {
@@ -11,6 +12,12 @@ namespace crownfield {
 // an exponent (12 -> "12.0"). Finite values only: the caller writes NaN and the infinities itself.
 void AppendFloatText(std::string& out, float value);
 void AppendDoubleText(std::string& out, double value);
+
+// The same text written at `out`, which has room for the longest one; returns the end of the text.
+inline constexpr size_t kLongestFloatText = 16;
+inline constexpr size_t kLongestDoubleText = 26;
+char* WriteFloatText(char* out, float value);
+char* WriteDoubleText(char* out, double value);
 
 std::string FloatText(float value);
 std::string DoubleText(double value);

@@ -1,7 +1,10 @@
 #include "save/JsonTextWriter.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "save/FloatText.h"
 
@@ -9,6 +12,34 @@ namespace crownfield {
 namespace {
 
 constexpr std::string_view kReplacementCharacter = "\\ufffd";
+
+// The first place at or after `at` where an eight-byte word of `text` holds a byte that is not printable
+// ASCII, a quote or a backslash (or where fewer than eight bytes are left). Ids and keys are plain all
+// through, so they are checked a word at a time.
+size_t SkipPlainWords(std::string_view text, size_t at) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    const auto hasZeroByte = [](uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+    while (at + sizeof(uint64_t) <= text.size()) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        // A byte below 0x20 or from 0x80 up, a quote (0x22) or a backslash (0x5c) in the word.
+        const bool control = ((word - kOnes * 0x20) & ~word & kHighs) != 0;
+        if (control || (word & kHighs) != 0 || hasZeroByte(word ^ (kOnes * '"')) ||
+            hasZeroByte(word ^ (kOnes * '\\')))
+            return at;
+        at += sizeof word;
+    }
+    return at;
+}
+
+// Printable ASCII other than the quote and the backslash: copied as it is.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // The length of the well-formed UTF-8 sequence starting at `at`, or 0 when it is not one.
 size_t Utf8SequenceLength(std::string_view text, size_t at) {
@@ -45,82 +76,106 @@ size_t Utf8SequenceLength(std::string_view text, size_t at) {
     return length;
 }
 
-void AppendControlEscape(std::string& out, unsigned char c) {
+// The escape of a control character: its short form where JSON has one, else \u00XX. At most six
+// characters at `out`; returns their end.
+char* WriteControlEscape(char* out, unsigned char c) {
+    const auto put = [&](char letter) {
+        *out++ = '\\';
+        *out++ = letter;
+        return out;
+    };
     switch (c) {
         case '\b':
-            out += "\\b";
-            return;
+            return put('b');
         case '\f':
-            out += "\\f";
-            return;
+            return put('f');
         case '\n':
-            out += "\\n";
-            return;
+            return put('n');
         case '\r':
-            out += "\\r";
-            return;
+            return put('r');
         case '\t':
-            out += "\\t";
-            return;
+            return put('t');
         default: {
             constexpr char kHex[] = "0123456789abcdef";
-            out += "\\u00";
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
+            std::memcpy(out, "\\u00", 4);
+            out[4] = kHex[c >> 4];
+            out[5] = kHex[c & 0xF];
+            return out + 6;
         }
     }
 }
 
 }  // namespace
 
+void JsonTextWriter::Flush() {
+    out_.append(buffer_, used_);
+    used_ = 0;
+}
+
+void JsonTextWriter::Put(std::string_view text) {
+    if (text.size() > kBufferSize) {
+        Flush();
+        out_.append(text);
+        return;
+    }
+    char* at = Room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    used_ += text.size();
+}
+
 void JsonTextWriter::BeginObject() {
-    out_ += '{';
-    openObjectHasMembers_.push_back(false);
+    Put('{');
+    afterValue_ = false;
 }
 
 void JsonTextWriter::EndObject() {
-    out_ += '}';
-    openObjectHasMembers_.pop_back();
+    Put('}');
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Key(std::string_view name) {
-    if (openObjectHasMembers_.back()) {
-        out_ += ',';
-    } else {
-        openObjectHasMembers_.back() = true;
-    }
-    String(name);
-    out_ += ':';
+    if (afterValue_)
+        Put(',');
+    Put('"');
+    PutEscaped(name);
+    Put(std::string_view("\":", 2));
+    afterValue_ = false;
 }
 
 void JsonTextWriter::String(std::string_view text) {
-    out_ += '"';
-    AppendEscaped(text);
-    out_ += '"';
+    Put('"');
+    PutEscaped(text);
+    Put('"');
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Int(std::int64_t value) {
-    char buffer[24];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    out_.append(buffer, end);
+    constexpr size_t kLongestInt = 20;
+    char* at = Room(kLongestInt);
+    Advance(std::to_chars(at, at + kLongestInt, value).ptr);
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Bool(bool value) {
-    out_ += value ? "true" : "false";
+    Put(value ? std::string_view("true", 4) : std::string_view("false", 5));
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Float(float value) {
     if (!WroteNonFinite(value))
-        AppendFloatText(out_, value);
+        Advance(WriteFloatText(Room(kLongestFloatText), value));
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Double(double value) {
     if (!WroteNonFinite(value))
-        AppendDoubleText(out_, value);
+        Advance(WriteDoubleText(Room(kLongestDoubleText), value));
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Null() {
-    out_ += "null";
+    Put(std::string_view("null", 4));
+    afterValue_ = true;
 }
 
 void JsonTextWriter::Value(const SaveValue& value) {
@@ -140,9 +195,9 @@ void JsonTextWriter::Value(const SaveValue& value) {
 template <class Number>
 bool JsonTextWriter::WroteNonFinite(Number value) {
     if (std::isnan(value)) {
-        out_ += "\"NaN\"";
+        Put("\"NaN\"");
     } else if (std::isinf(value)) {
-        out_ += value > 0 ? "\"Infinity\"" : "\"-Infinity\"";
+        Put(value > 0 ? "\"Infinity\"" : "\"-Infinity\"");
     } else {
         return false;
     }
@@ -150,14 +205,16 @@ bool JsonTextWriter::WroteNonFinite(Number value) {
 }
 
 // Quotes, backslashes and control characters are escaped; other text is copied as UTF-8. Bytes that are
-// not UTF-8 become U+FFFD, so the record always reads back.
-void JsonTextWriter::AppendEscaped(std::string_view text) {
+// not UTF-8 become U+FFFD, so the record always reads back. Runs of plain characters (ids and keys are
+// nothing else) are copied at once.
+void JsonTextWriter::PutEscaped(std::string_view text) {
+    constexpr size_t kLongestEscape = 6;
     size_t plainFrom = 0;
-    size_t at = 0;
-    const auto flushPlain = [&] { out_.append(text.substr(plainFrom, at - plainFrom)); };
+    size_t at = SkipPlainWords(text, 0);
+    const auto putPlain = [&] { Put(text.substr(plainFrom, at - plainFrom)); };
     while (at < text.size()) {
         const auto c = static_cast<unsigned char>(text[at]);
-        if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') {
+        if (kPlain[c]) {
             ++at;
             continue;
         }
@@ -167,18 +224,18 @@ void JsonTextWriter::AppendEscaped(std::string_view text) {
                 continue;
             }
         }
-        flushPlain();
+        putPlain();
         if (c == '"' || c == '\\') {
-            out_ += '\\';
-            out_ += static_cast<char>(c);
+            Put('\\');
+            Put(static_cast<char>(c));
         } else if (c < 0x20) {
-            AppendControlEscape(out_, c);
+            Advance(WriteControlEscape(Room(kLongestEscape), c));
         } else {
-            out_ += kReplacementCharacter;
+            Put(kReplacementCharacter);
         }
         plainFrom = ++at;
     }
-    flushPlain();
+    putPlain();
 }
 
 }  // namespace crownfield

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "save/SaveValue.h"
 
@@ -12,9 +12,15 @@ namespace crownfield {
 // Appends compact JSON (no spaces, no line breaks) to a string, in exactly the save format's text:
 // floats as FloatText writes them, NaN and the infinities as the strings "NaN", "Infinity", "-Infinity".
 // Objects only, since that is all a record holds; members are written in the order they are given.
+//
+// The text is gathered in a small buffer of the writer's own and appended to the string a block at a
+// time: the string is complete after Flush() or once the writer is gone.
 class JsonTextWriter {
 public:
     explicit JsonTextWriter(std::string& out) : out_(out) {}
+    ~JsonTextWriter() { Flush(); }
+    JsonTextWriter(const JsonTextWriter&) = delete;
+    JsonTextWriter& operator=(const JsonTextWriter&) = delete;
 
     void BeginObject();
     void EndObject();
@@ -29,14 +35,34 @@ public:
     void Null();
     void Value(const SaveValue& value);
 
+    // Appends what is gathered to the string.
+    void Flush();
+
 private:
+    static constexpr size_t kBufferSize = 2048;
+
+    // Where `count` more characters (at most kBufferSize) go; Advance(count or fewer) keeps them.
+    char* Room(size_t count) {
+        if (used_ + count > kBufferSize)
+            Flush();
+        return buffer_ + used_;
+    }
+    void Advance(char* end) { used_ = static_cast<size_t>(end - buffer_); }
+    void Put(char c) {
+        *Room(1) = c;
+        ++used_;
+    }
+    void Put(std::string_view text);
     template <class Number>
     bool WroteNonFinite(Number value);
-    void AppendEscaped(std::string_view text);
+    void PutEscaped(std::string_view text);
 
     std::string& out_;
-    // One flag per open object: has it got a member yet?
-    std::vector<bool> openObjectHasMembers_;
+    char buffer_[kBufferSize];
+    size_t used_ = 0;
+    // Whether the next member of the open object follows another: a value was written since the last
+    // opening brace. Objects hold only members, so this one flag is all the nesting needs.
+    bool afterValue_ = false;
 };
 
 }  // namespace crownfield

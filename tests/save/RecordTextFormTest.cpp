@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/platform/LogCapture.h"
 #include "save/FloatText.h"
@@ -46,6 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
                       FloatCase{FLT_MIN, "1.1754944E-38"}, FloatCase{1e-45f, "1E-45"},
                       FloatCase{-7.25e20f, "-7.25E+20"}));
 
+// Whole floats below ten million (amounts, counts) are written as their digits and ".0", the sign of a
+// negative zero kept; from ten million on the general rule decides.
+TEST(FloatText, WholeNumbersBelowTenMillionAreTheirDigits) {
+    std::vector<int32_t> numbers{0, 1, 9, 10, 99, 100, 65536, 999999, 1000000, 8388607, 8388608, 9999999};
+    for (int32_t n = 3; n < 10000000; n += 9973)
+        numbers.push_back(n);
+    for (int32_t n : numbers) {
+        EXPECT_EQ(FloatText(static_cast<float>(n)), std::to_string(n) + ".0");
+        if (n != 0) {
+            EXPECT_EQ(FloatText(static_cast<float>(-n)), "-" + std::to_string(n) + ".0");
+        }
+    }
+    EXPECT_EQ(FloatText(-0.0f), "-0.0");
+    EXPECT_EQ(FloatText(10000000.0f), "1E+07");
+    EXPECT_EQ(FloatText(10000001.0f), "10000001.0");
+    EXPECT_EQ(FloatText(-3e7f), "-3E+07");
+    EXPECT_EQ(FloatText(4194304.5f), "4194304.5");
+}
+
 TEST(DoubleText, SwitchesToTheExponentFormOnlyPastFifteenDigits) {
     EXPECT_EQ(DoubleText(0.1), "0.1");
     EXPECT_EQ(DoubleText(3e9), "3000000000.0");
@@ -73,6 +93,10 @@ TEST(JsonTextWriter, WritesEachKindOfValueInTheSaveFormat) {
     EXPECT_EQ(WrittenValue(SaveValue{}), "null");
     EXPECT_EQ(WrittenValue(std::string("say \"hi\"\\\n\t\x01")), "\"say \\\"hi\\\"\\\\\\n\\t\\u0001\"");
     EXPECT_EQ(WrittenValue(std::string("K\xc3\xb6nig \xe2\x82\xac")), "\"K\xc3\xb6nig \xe2\x82\xac\"");
+    // Long plain runs are copied a word at a time; what follows them is still escaped.
+    EXPECT_EQ(WrittenValue(std::string("a plain run longer than two words, then \"quotes\"\x1f")),
+              "\"a plain run longer than two words, then \\\"quotes\\\"\\u001f\"");
+    EXPECT_EQ(WrittenValue(std::string("eight by\\tes")), "\"eight by\\\\tes\"");
 }
 
 TEST(JsonTextWriter, ReplacesBytesThatAreNotUtf8SoTheRecordStillReads) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/PngFile.h"
+#include "engine/render/GlFrameFence.h"
 
 namespace crownfield {
 
@@ -24,6 +25,7 @@ ScreenshotReport ScreenshotRunner::Run(int frames, const std::filesystem::path& 
     ScreenshotReport report;
     report.size = window_.DrawableSize();
     const auto started = std::chrono::steady_clock::now();
+    engine::render::GlFrameFence fence;
     for (int frame = 0; frame < frames; ++frame) {
         if (!DrainEvents()) {
             report.error = "interrupted after " + std::to_string(frame) + " of " + std::to_string(frames) +
@@ -33,8 +35,10 @@ ScreenshotReport ScreenshotRunner::Run(int frames, const std::filesystem::path& 
         engine_.Step(kFrameTime);
         view_.Draw(engine_.GetWorld(), report.size);
         // The last frame is read before it is presented: after a swap the back buffer is undefined.
-        if (frame + 1 < frames)
+        if (frame + 1 < frames) {
             window_.SwapBuffers();
+            fence.EndFrame();
+        }
     }
     std::vector<uint8_t> pixels = view_.ReadPixels(report.size);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

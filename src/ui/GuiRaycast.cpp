@@ -29,10 +29,9 @@ const std::vector<engine::ui::RaycastResult>& RaycastGui(engine::Vector2 screenP
         engine::Log::Error(NO_EVENT_SYSTEM_ERROR);
         return results;
     }
-    for (const engine::ui::RaycastResult& hit : events->RaycastAll(screenPosition)) {
-        if (mask.Contains(hit.layer))
-            results.push_back(hit);
-    }
+    events->RaycastAll(screenPosition, results);
+    std::erase_if(results,
+                  [mask](const engine::ui::RaycastResult& hit) { return !mask.Contains(hit.layer); });
     return results;
 }
 

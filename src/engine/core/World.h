@@ -55,6 +55,9 @@ public:
     // Every component of type T in the loaded scenes, in hierarchy order.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+    // visit(T&) for the same components in the same order, without a list.
+    template <class T, class Visit>
+    void ForEachObjectOfType(Visit&& visit, bool includeInactive = false) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const;
     // The first root-level or nested object with this name in the loaded scenes.
@@ -117,29 +120,40 @@ private:
 
 template <class Visitor>
 void World::VisitLoadedObjects(Visitor&& visit) const {
-    std::function<void(SceneObject*)> walk = [&](SceneObject* object) {
-        visit(*object);
-        for (SceneObject* child : object->GetChildren())
-            walk(child);
+    struct Walk {
+        Visitor& visit;
+        void operator()(SceneObject& object) const {
+            visit(object);
+            for (SceneObject* child : object.GetChildren())
+                (*this)(*child);
+        }
     };
+    const Walk walk{visit};
     for (size_t i = 0; i < scenes_.SceneCount(); ++i) {
         Scene* scene = scenes_.GetSceneAt(i);
         if (!scene->IsActivated())
             continue;
         for (SceneObject* root : scene->GetRootObjects())
-            walk(root);
+            walk(*root);
     }
+}
+
+template <class T, class Visit>
+void World::ForEachObjectOfType(Visit&& visit, bool includeInactive) const {
+    VisitLoadedObjects([&](SceneObject& object) {
+        if (!object.IsAlive() || (!includeInactive && !object.IsActiveInHierarchy()))
+            return;
+        object.ForEachComponent([&](Component& component) {
+            if (T* match = dynamic_cast<T*>(&component))
+                visit(*match);
+        });
+    });
 }
 
 template <class T>
 std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> found;
-    VisitLoadedObjects([&](SceneObject& object) {
-        if (!object.IsAlive() || (!includeInactive && !object.IsActiveInHierarchy()))
-            return;
-        for (T* component : object.GetComponents<T>())
-            found.push_back(component);
-    });
+    ForEachObjectOfType<T>([&found](T& component) { found.push_back(&component); }, includeInactive);
     return found;
 }
 

@@ -9,10 +9,11 @@ namespace {
 template <class Visit>
 void ForEachEnabledGroup(const SceneObject& object, Visit&& visit) {
     for (const SceneObject* at = &object; at != nullptr; at = at->GetParent()) {
-        for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-            if (group->IsEnabled())
+        at->ForEachComponent([&visit](Component& component) {
+            auto* group = dynamic_cast<CanvasGroup*>(&component);
+            if (group != nullptr && group->IsEnabled())
                 visit(*group);
-        }
+        });
     }
 }
 

@@ -20,12 +20,13 @@ struct WalkState {
 };
 
 WalkState ApplyGroups(const SceneObject& object, WalkState state) {
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled())
-            continue;
+    object.ForEachComponent([&state](Component& component) {
+        auto* group = dynamic_cast<CanvasGroup*>(&component);
+        if (group == nullptr || !group->IsEnabled())
+            return;
         state.alpha *= group->GetAlpha();
         state.blocksRaycasts = state.blocksRaycasts && group->GetBlocksRaycasts();
-    }
+    });
     return state;
 }
 
@@ -40,14 +41,15 @@ WalkState ApplyMask(const SceneObject& object, WalkState state) {
 }
 
 void Walk(SceneObject& object, Canvas& canvas, WalkState state,
-          const std::function<void(const GraphicVisit&)>& visit) {
+          FunctionRef<void(const GraphicVisit&)> visit) {
     if (!object.IsActiveInHierarchy())
         return;
     state = ApplyGroups(object, state);
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (graphic->IsEnabled())
+    object.ForEachComponent([&](Component& component) {
+        auto* graphic = dynamic_cast<Graphic*>(&component);
+        if (graphic != nullptr && graphic->IsEnabled())
             visit(GraphicVisit{*graphic, canvas, state.alpha, state.blocksRaycasts, state.clip});
-    }
+    });
     WalkState childState = ApplyMask(object, state);
     for (SceneObject* child : object.GetChildren())
         Walk(*child, canvas, childState, visit);
@@ -57,30 +59,48 @@ void Walk(SceneObject& object, Canvas& canvas, WalkState state,
 
 std::vector<Canvas*> RootCanvases(const World& world) {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : world.FindObjectsOfType<Canvas>()) {
-        if (canvas->IsEnabled() && canvas->IsRootCanvas())
-            roots.push_back(canvas);
-    }
+    RootCanvases(world, roots);
     return roots;
 }
 
+void RootCanvases(const World& world, std::vector<Canvas*>& roots) {
+    roots.clear();
+    world.ForEachObjectOfType<Canvas>([&roots](Canvas& canvas) {
+        if (canvas.IsEnabled() && canvas.IsRootCanvas())
+            roots.push_back(&canvas);
+    });
+}
+
+// Insertion sort: stable, and the handful of root canvases needs no buffer.
 void SortInDrawOrder(std::vector<Canvas*>& roots) {
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+    const auto before = [](const Canvas* a, const Canvas* b) {
         if (a->IsWorldSpace() != b->IsWorldSpace())
             return a->IsWorldSpace();
         if (a->IsWorldSpace())
             return a->GetWorldPlacement().depth > b->GetWorldPlacement().depth;
         return a->GetSortOrder() < b->GetSortOrder();
-    });
+    };
+    for (size_t i = 1; i < roots.size(); ++i) {
+        Canvas* canvas = roots[i];
+        size_t at = i;
+        for (; at > 0 && before(canvas, roots[at - 1]); --at)
+            roots[at] = roots[at - 1];
+        roots[at] = canvas;
+    }
 }
 
 std::vector<Canvas*> RootCanvasesInDrawOrder(const World& world) {
-    std::vector<Canvas*> roots = RootCanvases(world);
-    SortInDrawOrder(roots);
+    std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(world, roots);
     return roots;
 }
 
-void ForEachGraphicInDrawOrder(Canvas& canvas, const std::function<void(const GraphicVisit&)>& visit) {
+void RootCanvasesInDrawOrder(const World& world, std::vector<Canvas*>& roots) {
+    RootCanvases(world, roots);
+    SortInDrawOrder(roots);
+}
+
+void ForEachGraphicInDrawOrder(Canvas& canvas, FunctionRef<void(const GraphicVisit&)> visit) {
     Walk(canvas.GetObject(), canvas, WalkState{}, visit);
 }
 

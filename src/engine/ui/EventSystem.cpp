@@ -43,7 +43,21 @@ EventSystem::EventSystem(World& world) : world_(world), registration_(world.GetS
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
     std::vector<RaycastResult> hits;
-    for (Canvas* canvas : RootCanvasesInDrawOrder(world_)) {
+    RaycastAll(screenPoint, hits);
+    return hits;
+}
+
+bool EventSystem::IsPointerOverInterface(Vector2 screenPoint) const {
+    RaycastAll(screenPoint, hits_);
+    return !hits_.empty();
+}
+
+// A hit test while another one walks the canvases (from a handler) cannot share the lists.
+void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) const {
+    hits.clear();
+    std::vector<Canvas*> roots = std::move(roots_);
+    RootCanvasesInDrawOrder(world_, roots);
+    for (Canvas* canvas : roots) {
         // Signs in the world are looked at, not touched: a press over one belongs to the world controls.
         if (canvas->IsWorldSpace())
             continue;
@@ -55,12 +69,12 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
         });
     }
     std::reverse(hits.begin(), hits.end());
-    return hits;
+    roots_ = std::move(roots);
 }
 
 SceneObject* EventSystem::TopmostAt(Vector2 screenPoint) const {
-    auto hits = RaycastAll(screenPoint);
-    return hits.empty() ? nullptr : hits.front().object;
+    RaycastAll(screenPoint, hits_);
+    return hits_.empty() ? nullptr : hits_.front().object;
 }
 
 void EventSystem::ProcessPointer(const PointerInput& pointer) {

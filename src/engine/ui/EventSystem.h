@@ -16,6 +16,8 @@ class World;
 
 namespace engine::ui {
 
+class Canvas;
+
 class Graphic;
 
 // One element under a screen point. Valid until the hierarchy next changes; keep handles, not these.
@@ -54,7 +56,10 @@ public:
 
     // Hit objects under the point, topmost (drawn last) first.
     std::vector<RaycastResult> RaycastAll(Vector2 screenPoint) const;
-    bool IsPointerOverInterface(Vector2 screenPoint) const { return !RaycastAll(screenPoint).empty(); }
+    // The same hits in `hits` (emptied first): a caller that keeps the list allocates nothing once it
+    // has grown.
+    void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& hits) const;
+    bool IsPointerOverInterface(Vector2 screenPoint) const;
     // True from the frame a press began over the interface until the frame it ends: world controls (the
     // joystick) leave such presses alone.
     bool PressBeganOverInterface() const { return pressed_ && pressBeganOverInterface_; }
@@ -88,6 +93,9 @@ private:
     Handle<DragHandler> dragHandler_;
     Handle<SelectHandler> selected_;
     float dragThreshold_ = 10.0f;
+    // Lists the hit tests reuse: they run on the main thread, one at a time.
+    mutable std::vector<Canvas*> roots_;
+    mutable std::vector<RaycastResult> hits_;
     ServiceRegistration registration_;  // last: it goes first
 };
 

@@ -40,8 +40,12 @@ Vector2 UiSystem::GetScreenSize() const {
     return Screen::SizeIn(world_);
 }
 
+// The list of root canvases is taken out while it is used, so a nested pass gets one of its own.
 void UiSystem::UpdateLayout() {
-    LayOut(RootCanvases(world_));
+    std::vector<Canvas*> roots = std::move(roots_);
+    RootCanvases(world_, roots);
+    LayOut(roots);
+    roots_ = std::move(roots);
 }
 
 void UiSystem::LayOut(const std::vector<Canvas*>& roots) {
@@ -74,7 +78,8 @@ void UiSystem::PlaceWorldCanvases(const std::vector<Canvas*>& roots) {
 // One scan of the world for its canvases serves the placement, the layout and the drawing.
 void UiSystem::BuildDrawList(render::OverlayDrawList& list) {
     list.Clear();
-    std::vector<Canvas*> roots = RootCanvases(world_);
+    std::vector<Canvas*> roots = std::move(roots_);
+    RootCanvases(world_, roots);
     PlaceWorldCanvases(roots);
     LayOut(roots);
     SortInDrawOrder(roots);
@@ -91,6 +96,7 @@ void UiSystem::BuildDrawList(render::OverlayDrawList& list) {
         });
     }
     list.ClearClip();
+    roots_ = std::move(roots);
 }
 
 }  // namespace engine::ui

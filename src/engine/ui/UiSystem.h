@@ -51,6 +51,7 @@ private:
 
     World& world_;
     EventSystem events_;
+    std::vector<Canvas*> roots_;        // the root canvases, kept between passes so a frame allocates nothing
     ServiceRegistration registration_;  // last: it goes first
 };
 

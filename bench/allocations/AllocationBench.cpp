@@ -67,13 +67,13 @@ void BM_AllocationsPerIdleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_AllocationsPerIdleFrame)->Unit(benchmark::kMicrosecond);
 
-// Physics steps of 1,000 trigger volumes at the game's density (see TriggerField), once the first steps
-// have sized the lists.
+// Physics steps of 1,000 trigger volumes at the game's density (see TriggerField), once the drifting
+// volumes have crossed the whole field and its lists have grown to what the field needs.
 void BM_AllocationsPerTriggerStep(benchmark::State& state) {
     engine::Engine engine;
     engine::physics::PhysicsWorld physics(engine.GetWorld());
     crownfield::bench::TriggerField field(engine.GetWorld(), static_cast<int>(state.range(0)));
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 3000; ++i) {
         field.Drift();
         physics.Step(field.kStep);
     }

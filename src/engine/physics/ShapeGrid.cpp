@@ -10,6 +10,9 @@ namespace {
 // Cell coordinates stay well inside int32 so ranges and counts never overflow; far-away or broken
 // coordinates (NaN) land in the border cells.
 constexpr float kLargestCell = 1 << 28;
+// Room a new cell starts with: more than the boxes a cell holds at the game's densities, so the lists
+// rarely grow once the cells exist.
+constexpr size_t kProxiesPerNewCell = 16;
 
 uint32_t HashCell(int32_t x, int32_t y) {
     uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u;
@@ -58,6 +61,7 @@ ShapeGrid::Cell& ShapeGrid::FindOrAddCell(int32_t x, int32_t y) {
         if (index < 0) {
             cellTable_[slot] = static_cast<int32_t>(cells_.size());
             cells_.push_back({x, y, {}});
+            cells_.back().proxies.reserve(kProxiesPerNewCell);
             return cells_.back();
         }
         Cell& cell = cells_[static_cast<size_t>(index)];

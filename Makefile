@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test bench deps build-release build-test build-bench tsan fuzz soak pacing format clean web serve-web
+.PHONY: run test bench bench-compare deps build-release build-test build-bench tsan fuzz soak pacing format clean web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -69,6 +69,13 @@ bench: build-bench
 # milestone table in build/release/pacing/milestones.md.
 pacing: build-release
 	@bash scripts/pacing build/release docs/pacing.png
+
+# The frame-loop, trigger and path workloads beside a peer engine, which only this target installs
+# (bench/compare/README.md says what makes each pair fair). BENCH_CPU and BENCH_COMPARE_ROUNDS as in
+# scripts/run-bench-compare.
+bench-compare: build-bench
+	@bash scripts/install-bench-compare-deps
+	@bash scripts/run-bench-compare build/bench
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -134,7 +134,11 @@ int main(int argc, char** argv) {
     std::printf(
         "\n%d of %d budgets hold (medians of real time; growth k in cost ∝ size^k from the size before)\n",
         held, checked);
-    for (const std::string& problem : problems)
-        std::printf("problem: %s\n", problem.c_str());
+    // A failing benchmark fails in each repetition alike: say it once.
+    for (size_t i = 0; i < problems.size(); ++i) {
+        if (std::find(problems.begin(), problems.begin() + static_cast<long>(i), problems[i]) ==
+            problems.begin() + static_cast<long>(i))
+            std::printf("problem: %s\n", problems[i].c_str());
+    }
     return 0;
 }

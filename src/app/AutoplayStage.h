@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 #include "app/InputStage.h"
 #include "autoplay/AutoplayPlayer.h"
 #include "engine/core/World.h"
@@ -10,7 +14,11 @@ namespace crownfield {
 // before the snapshot is built, as a person's would.
 class AutoplayStage : public InputStage {
 public:
+    // With every planner of the game.
     explicit AutoplayStage(engine::World& world) : player_(world) {}
+    // With the planners given only (a test's own).
+    AutoplayStage(engine::World& world, std::vector<std::unique_ptr<Planner>> planners)
+        : player_(world, std::move(planners)) {}
 
     void BeforeSnapshot(engine::InputCollector& input) override { player_.Feed(input); }
 

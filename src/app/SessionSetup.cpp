@@ -142,6 +142,7 @@ std::vector<std::string> SessionSetup::SummaryLines() const {
         const AutoplayPlayer& player = autoplay_->Player();
         lines.push_back(player.Finished() ? "autoplay: finished, " + player.FinishReason()
                                           : std::string("autoplay: stopped, its time was up"));
+        lines.push_back("autoplay " + player.Habits().Line());
         lines.push_back("milestones: " + std::to_string(player.Milestones().All().size()));
         for (const std::string& line : player.Milestones().Lines())
             lines.push_back(line);

@@ -96,6 +96,15 @@ void AutoplayPlayer::Feed(engine::InputCollector& input) {
         return;
     }
     Act(view, input, frameTime);
+    habits_.Frame(view.HeroPosition(), frameTime, offered_, AtWork(view));
+}
+
+bool AutoplayPlayer::AtWork(const PlayView& view) const {
+    if (current_ &&
+        (current_->IsTap() || (standingSince_ >= 0.0 && view.GameTime() - standingSince_ < WORK_PAUSE)))
+        return true;
+    // A dialog over the whole screen (the level-up dialog, fading in or out) leaves no place to steer on.
+    return !hand_.Steering() && !JoystickAnchor(view);
 }
 
 void AutoplayPlayer::Observe(const PlayView& view) {
@@ -129,6 +138,7 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     for (const std::unique_ptr<Planner>& planner : planners_)
         remaining += planner->Remaining(view);
     if (remaining == 0) {
+        offered_ = false;
         Finish("nothing is left to do");
         return;
     }
@@ -144,6 +154,7 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     for (const std::unique_ptr<Planner>& planner : planners_)
         planner->KeepOut(view, places);
     std::vector<Intent> intents = Proposals(view, places);
+    offered_ = !intents.empty();
     if (intents.empty()) {
         current_.reset();
         if (idleSince_ < 0.0)
@@ -154,16 +165,19 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     }
     idleSince_ = -1.0;
     Choose(view, intents);
-    // They are walked around and never stood in, unless they are where the player is going.
+    // They are walked around and never stood in, unless they are where the player is going; a zone is
+    // stood in where the hero's body fits, clear of them and of the trunks and rocks in and around it.
     const engine::SceneObject* destination = current_ ? current_->target.Get() : nullptr;
     std::erase_if(places,
                   [destination](const Obstacles::Circle& place) { return place.owner == destination; });
+    obstacles_ = Obstacles::Of(view.World());
     if (current_ && current_->zoneRadius > 0.0f) {
+        std::vector<Obstacles::Circle> avoided = places;
+        avoided.insert(avoided.end(), obstacles_.Circles().begin(), obstacles_.Circles().end());
         if (const std::optional<engine::Vector3> clear = ZonePlace::ClearOf(
-                view, current_->zoneCentre, current_->zoneRadius, current_->destination, places))
+                view, current_->zoneCentre, current_->zoneRadius, current_->destination, avoided))
             current_->destination = *clear;
     }
-    obstacles_ = Obstacles::Of(view.World());
     obstacles_.Add(places);
 }
 
@@ -195,15 +209,25 @@ void AutoplayPlayer::Choose(const PlayView& view, std::vector<Intent>& intents) 
         }
     }
     for (Intent& intent : intents) {
-        if (intent.IsTap() || view.WalkingDistance(intent.destination)) {
-            Start(view, std::move(intent));
+        if (intent.IsTap()) {
+            Start(view, std::move(intent), 0.0f);
+            return;
+        }
+        if (const std::optional<float> path = view.WalkingDistance(intent.destination)) {
+            Start(view, std::move(intent), *path);
             return;
         }
     }
     current_.reset();
+    habits_.WalkDropped();
 }
 
-void AutoplayPlayer::Start(const PlayView& view, Intent intent) {
+void AutoplayPlayer::Start(const PlayView& view, Intent intent, float pathLength) {
+    if (intent.IsTap()) {
+        habits_.WalkDropped();
+    } else {
+        habits_.WalkStarted(pathLength);
+    }
     history_.push_back(intent.label);
     char time[32];
     std::snprintf(time, sizeof time, "%.1f s: ", view.GameTime());
@@ -240,8 +264,12 @@ void AutoplayPlayer::Tap(const PlayView& view, engine::InputCollector& input) {
 }
 
 void AutoplayPlayer::Walk(const PlayView& view, engine::InputCollector& input, float frameTime) {
+    const bool inZone =
+        current_->zoneRadius > 0.0f && PlayView::FlatDistance(view.HeroPosition(), current_->zoneCentre) <=
+                                           current_->zoneRadius - ZONE_DEPTH;
     const Walker::Step step =
-        walker_.Update(view, obstacles_, current_->destination, current_->arrivalRadius, frameTime);
+        inZone ? walker_.Stay(view)
+               : walker_.Update(view, obstacles_, current_->destination, current_->arrivalRadius, frameTime);
     if (walker_.GaveUp()) {
         GiveUp(view);
         hand_.Rest(input);
@@ -253,6 +281,7 @@ void AutoplayPlayer::Walk(const PlayView& view, engine::InputCollector& input, f
         standingSince_ = -1.0;
     } else if (standingSince_ < 0.0) {
         standingSince_ = view.GameTime();
+        habits_.WalkArrived();
     } else if (view.GameTime() - standingSince_ > STAY_LIMIT) {
         GiveUp(view);
         hand_.Rest(input);
@@ -272,6 +301,7 @@ void AutoplayPlayer::Walk(const PlayView& view, engine::InputCollector& input, f
 
 void AutoplayPlayer::GiveUp(const PlayView& view) {
     engine::Log::Info("[Autoplay] gave up: " + current_->label);
+    habits_.WalkGivenUp();
     SetAsideFor(givenUp_, current_->target, view.GameTime(), GIVE_UP_SECONDS, LONGEST_GIVE_UP_SECONDS);
     current_.reset();
     walker_.Reset();

@@ -9,6 +9,7 @@
 #include "autoplay/MilestoneLog.h"
 #include "autoplay/Obstacles.h"
 #include "autoplay/Planner.h"
+#include "autoplay/PlayHabits.h"
 #include "autoplay/TouchHand.h"
 #include "autoplay/Walker.h"
 #include "engine/core/World.h"
@@ -40,6 +41,12 @@ public:
     static constexpr float TAP_PAUSE = 0.5f;
     // Game seconds standing at a destination without progress after which it is given up.
     static constexpr float STAY_LIMIT = 5.0f;
+    // How far inside the zone it walks to the hero's middle must be to count as there, short of the
+    // destination: a zone that roots the hero while it works (a harvest) may hold it there.
+    static constexpr float ZONE_DEPTH = 0.5f;
+    // Game seconds standing at a destination since the last progress that still count as work there
+    // (between two hits of a harvest), for the habits.
+    static constexpr float WORK_PAUSE = 2.0f;
 
     explicit AutoplayPlayer(engine::World& world);
     AutoplayPlayer(engine::World& world, std::vector<std::unique_ptr<Planner>> planners);
@@ -55,6 +62,8 @@ public:
     const Intent* Current() const { return current_ ? &*current_ : nullptr; }
     // Every intent it has started, in order ("unlock tile d1"), for the tests and the log.
     const std::vector<std::string>& History() const { return history_; }
+    // How sensibly it has played so far: standing still with something to do, detours.
+    const PlayHabits& Habits() const { return habits_; }
 
 private:
     void Observe(const PlayView& view);
@@ -69,7 +78,12 @@ private:
     // Whether `candidate` takes over from `current`: one of an earlier kind does, but for the pieces a
     // harvest throws out around its zone, which wait until the harvest is over.
     static bool Overtakes(const Intent& candidate, const Intent& current);
-    void Start(const PlayView& view, Intent intent);
+    // Starts `intent`; `pathLength` is how far the hero walks there (0 for a tap).
+    void Start(const PlayView& view, Intent intent, float pathLength);
+    // Whether the hero gets something done where it is: taps, or stands at its destination and the
+    // intent's progress changed within WORK_PAUSE; or whether the interface keeps it from walking (a
+    // dialog over every place the joystick may be pressed).
+    bool AtWork(const PlayView& view) const;
     void Act(const PlayView& view, engine::InputCollector& input, float frameTime);
     void Walk(const PlayView& view, engine::InputCollector& input, float frameTime);
     void Tap(const PlayView& view, engine::InputCollector& input);
@@ -91,6 +105,9 @@ private:
     std::optional<Intent> current_;
     MilestoneLog milestones_;
     std::vector<std::string> history_;
+    PlayHabits habits_;
+    // Whether the last planning round found anything to do.
+    bool offered_ = false;
     // Targets left out of the plans for a while: given up (until a game time) or just tapped (until a
     // real time, summed from the frame times).
     struct SetAside {

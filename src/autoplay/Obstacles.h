@@ -41,13 +41,21 @@ public:
 
     // Where to steer from `from` to pass the first obstacle in the way towards `direction` (unit length,
     // on the ground) before `distance`: along a tangent of the obstacle grown by the hero's body, on the
-    // side that turns less first, then on the other side. None when the way is clear.
+    // side that turns less first, then on the other side. Solid obstacles with less room between them
+    // than the hero is wide are passed as one, around the outside of them all. None when the way is
+    // clear.
     std::vector<engine::Vector3> WaysAround(const engine::Vector3& from, const engine::Vector3& direction,
                                             float distance) const;
 
     const std::vector<Circle>& Circles() const { return circles_; }
 
 private:
+    // A circle's radius grown by the hero's body and the clearance: where the hero's middle cannot go.
+    static float Room(const Circle& circle);
+    // `first` and every solid circle linked to it by rooms that overlap, but for those holding `goal`
+    // (walked into, not around); a place to keep out of alone.
+    std::vector<const Circle*> Cluster(const Circle& first, const engine::Vector3& goal) const;
+
     std::vector<Circle> circles_;
 };
 

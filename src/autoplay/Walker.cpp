@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace crownfield {
 
@@ -29,6 +30,11 @@ bool Walkable(const PlayView& view, const engine::Vector3& from, const engine::V
     return ground && PlayView::FlatDistance(*ground, ahead) < kSnap;
 }
 
+// Which side of `heading` `way` turns to: 1 to the left (counter-clockwise seen from above), -1 to the right.
+int SideOf(const engine::Vector3& heading, const engine::Vector3& way) {
+    return heading.x * way.z - heading.z * way.x > 0.0f ? 1 : -1;
+}
+
 }  // namespace
 
 void Walker::Reset() {
@@ -38,8 +44,11 @@ void Walker::Reset() {
     sincePlan_ = 0.0f;
     watchTime_ = 0.0f;
     sidestepTime_ = 0.0f;
+    shortestWayLeft_ = -1.0f;
+    progressTime_ = 0.0f;
     stuckCount_ = 0;
     gaveUp_ = false;
+    aroundSide_ = 0;
 }
 
 void Walker::Plan(const PlayView& view, const engine::Vector3& destination) {
@@ -85,11 +94,47 @@ void Walker::WatchHeadway(const engine::Vector3& hero, float frameTime) {
     if (watchTime_ < STUCK_SECONDS)
         return;
     watchedFrom_ = hero;
+    Stuck();
+}
+
+void Walker::WatchProgress(float wayLeft, float frameTime) {
+    progressTime_ += frameTime;
+    if (shortestWayLeft_ < 0.0f || wayLeft < shortestWayLeft_ - PROGRESS) {
+        shortestWayLeft_ = wayLeft;
+        progressTime_ = 0.0f;
+        return;
+    }
+    if (progressTime_ < PROGRESS_SECONDS)
+        return;
+    shortestWayLeft_ = wayLeft;
+    Stuck();
+}
+
+void Walker::Stuck() {
     watchTime_ = 0.0f;
+    progressTime_ = 0.0f;
     if (++stuckCount_ >= STUCK_LIMIT)
         gaveUp_ = true;
     sidestepTime_ = SIDESTEP_SECONDS;
     planned_ = false;  // and a fresh way from where it stands
+}
+
+float Walker::WayLeft(const engine::Vector3& hero) const {
+    float left = PlayView::FlatDistance(hero, corners_[next_]);
+    for (size_t i = next_ + 1; i < corners_.size(); ++i)
+        left += PlayView::FlatDistance(corners_[i - 1], corners_[i]);
+    return left;
+}
+
+Walker::Step Walker::Stay(const PlayView& view) {
+    watchedFrom_ = view.HeroPosition();
+    watchTime_ = 0.0f;
+    shortestWayLeft_ = -1.0f;
+    progressTime_ = 0.0f;
+    sidestepTime_ = 0.0f;
+    Step step;
+    step.arrived = true;
+    return step;
 }
 
 Walker::Step Walker::Update(const PlayView& view, const Obstacles& obstacles,
@@ -101,6 +146,8 @@ Walker::Step Walker::Update(const PlayView& view, const Obstacles& obstacles,
         step.arrived = true;
         watchedFrom_ = hero;
         watchTime_ = 0.0f;
+        shortestWayLeft_ = -1.0f;
+        progressTime_ = 0.0f;
         return step;
     }
     sincePlan_ += frameTime;
@@ -116,9 +163,17 @@ Walker::Step Walker::Update(const PlayView& view, const Obstacles& obstacles,
     const engine::Vector3 way = Flat(NextCorner(hero) - hero);
     step.direction = way.SqrMagnitude() > 0.0f ? way.Normalized() : Flat(destination - hero).Normalized();
     const float toCorner = std::sqrt(way.SqrMagnitude());
-    for (const engine::Vector3& around : obstacles.WaysAround(hero, step.direction, toCorner)) {
+    std::vector<engine::Vector3> ways = obstacles.WaysAround(hero, step.direction, toCorner);
+    // Keep to the side taken around the last frame's obstacle: from a hero right before a row of them,
+    // the shorter way flips from one side to the other with every step it takes.
+    if (ways.size() == 2 && aroundSide_ != 0 && SideOf(step.direction, ways[1]) == aroundSide_)
+        std::swap(ways[0], ways[1]);
+    const engine::Vector3 heading = step.direction;
+    aroundSide_ = 0;
+    for (const engine::Vector3& around : ways) {
         if (Walkable(view, hero, around)) {
             step.direction = around;
+            aroundSide_ = SideOf(heading, around);
             break;
         }
     }
@@ -131,6 +186,7 @@ Walker::Step Walker::Update(const PlayView& view, const Obstacles& obstacles,
         step.pace = 1.0f;
     }
     WatchHeadway(hero, frameTime);
+    WatchProgress(WayLeft(hero), frameTime);
     return step;
 }
 

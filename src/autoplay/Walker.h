@@ -21,6 +21,10 @@ public:
     static constexpr float HEADWAY = 0.4f;
     static constexpr float SIDESTEP_SECONDS = 0.6f;
     static constexpr int STUCK_LIMIT = 4;
+    // Real seconds in which the way left must become shorter by PROGRESS: a hero that keeps walking
+    // without getting nearer (back and forth along something in the way) counts as stuck as well.
+    static constexpr float PROGRESS_SECONDS = 4.0f;
+    static constexpr float PROGRESS = 1.0f;
     static constexpr float REPLAN_SECONDS = 2.0f;
     // A corner this close counts as passed.
     static constexpr float CORNER_REACHED = 0.6f;
@@ -36,6 +40,9 @@ public:
     // The step towards `destination` for this frame of `frameTime` real seconds.
     Step Update(const PlayView& view, const Obstacles& obstacles, const engine::Vector3& destination,
                 float arrivalRadius, float frameTime);
+    // The hero is where it should be although not at the destination (inside the zone it walks to, where
+    // the zone may hold it in place): an arrived step, and the headway watch starts afresh.
+    Step Stay(const PlayView& view);
     // Stuck on the way too often, or no way there at all.
     bool GaveUp() const { return gaveUp_; }
     // How often the hero has been stuck on the way to this destination.
@@ -47,6 +54,11 @@ private:
     void Plan(const PlayView& view, const engine::Vector3& destination);
     engine::Vector3 NextCorner(const engine::Vector3& hero);
     void WatchHeadway(const engine::Vector3& hero, float frameTime);
+    void WatchProgress(float wayLeft, float frameTime);
+    // Counts a time stuck: a step aside first, then a fresh way from where the hero stands.
+    void Stuck();
+    // The length of the planned way from `hero` on.
+    float WayLeft(const engine::Vector3& hero) const;
 
     std::vector<engine::Vector3> corners_;
     size_t next_ = 0;
@@ -59,8 +71,13 @@ private:
     float watchTime_ = 0.0f;
     float sidestepTime_ = 0.0f;
     engine::Vector3 sidestep_{};
+    // The shortest way left so far, negative before the first, and real seconds since it got shorter.
+    float shortestWayLeft_ = -1.0f;
+    float progressTime_ = 0.0f;
     int stuckCount_ = 0;
     bool gaveUp_ = false;
+    // The side the last frame's way passed an obstacle on (see SideOf in Walker.cpp); 0 for none.
+    int aroundSide_ = 0;
 };
 
 }  // namespace crownfield

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "autoplay/Obstacles.h"
+#include "engine/core/World.h"
 
 namespace crownfield {
 namespace {
@@ -76,6 +77,41 @@ TEST(Obstacles, AHeroTouchingAnObstacleSlidesAlongItInsteadOfIntoIt) {
     const engine::Vector3 toCentre{centre.x, 0.0f, centre.z};
     EXPECT_LT(way->x * toCentre.x + way->z * toCentre.z, 0.0f) << "not a step further into it";
     EXPECT_GT(way->z, 0.0f) << "but on past it";
+}
+
+// Two trunks with less room between them than the hero is wide: turning past the nearer one towards the
+// other would wedge the hero between them, so both ways pass outside the pair. With room enough between
+// them, the way goes between.
+TEST(Obstacles, ObstaclesTooCloseToPassBetweenArePassedAroundTogether) {
+    const Obstacles::Circle west{{-1.2f, 0.0f, 4.0f}, 0.5f};
+    const Obstacles::Circle east{{1.3f, 0.0f, 4.2f}, 0.5f};
+    const std::vector<engine::Vector3> ways = Obstacles({west, east}).WaysAround(kFrom, kNorth, 10.0f);
+    ASSERT_EQ(ways.size(), 2u);
+    for (const engine::Vector3& way : ways) {
+        for (const Obstacles::Circle& trunk : {west, east}) {
+            const float room = trunk.radius + Obstacles::HERO_RADIUS + Obstacles::CLEARANCE;
+            EXPECT_GE(MissDistance(kFrom, way, trunk.centre), room - 1e-3f)
+                << "the way " << way.x << ", " << way.z << " clears the trunk at " << trunk.centre.x;
+        }
+    }
+    EXPECT_LT(ways[0].x * ways[1].x, 0.0f) << "one way on each side of the pair";
+
+    // A zone to keep out of beside a trunk is no wall: it costs a passer-by, it does not stop one. The
+    // way passes the trunk on its own, on the zone's side if need be.
+    engine::World world;
+    const engine::SceneObject& zone = world.CreateObject("Unlock Zone");
+    const Obstacles::Circle keepOut{east.centre, 0.5f, &zone};
+    const std::vector<engine::Vector3> past = Obstacles({west, keepOut}).WaysAround(kFrom, kNorth, 10.0f);
+    ASSERT_EQ(past.size(), 2u);
+    EXPECT_GT(past[0].x, 0.0f) << "past the trunk on the zone's side, the side that turns less";
+    EXPECT_LT(past[0].x, ways[0].x > 0.0f ? ways[0].x : ways[1].x) << "and not around both";
+
+    const Obstacles::Circle farEast{{4.0f, 0.0f, 4.0f}, 0.5f};
+    const std::vector<engine::Vector3> between = Obstacles({west, farEast}).WaysAround(kFrom, kNorth, 10.0f);
+    ASSERT_FALSE(between.empty());
+    EXPECT_GT(between[0].x, 0.0f) << "past the nearer one on its open side";
+    const float room = farEast.radius + Obstacles::HERO_RADIUS + Obstacles::CLEARANCE;
+    EXPECT_GE(MissDistance(kFrom, between[0], farEast.centre), room - 1e-3f) << "and clear of the other";
 }
 
 }  // namespace

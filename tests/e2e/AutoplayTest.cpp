@@ -5,16 +5,20 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AutoplayStage.h"
 #include "app/GameHost.h"
 #include "autoplay/ConstructionPlanner.h"
 #include "autoplay/PacingReport.h"
+#include "autoplay/Planner.h"
+#include "autoplay/PlayHabits.h"
 #include "autoplay/PlayView.h"
 #include "autoplay/TileUnlockPlanner.h"
 #include "autoplay/Troops.h"
@@ -61,6 +65,11 @@ public:
             stage = &host->AddInputStage(std::make_unique<AutoplayStage>(host->World()));
         return stage->Player();
     }
+    // Played with the planners given only.
+    AutoplayPlayer& Play(std::vector<std::unique_ptr<Planner>> planners) {
+        stage = &host->AddInputStage(std::make_unique<AutoplayStage>(host->World(), std::move(planners)));
+        return stage->Player();
+    }
     void StepSeconds(float seconds) { host->StepFrames(static_cast<int>(seconds * kFramesPerSecond)); }
     PlayView View() const { return PlayView(host->World()); }
     double GameTime() const { return View().GameTime(); }
@@ -94,13 +103,17 @@ std::vector<std::string> AffordableZones(const PlayView& view) {
     return zones;
 }
 
-// Seconds in a row the hero was steered towards a place it was not at without getting any nearer.
+// Seconds in a row the hero was steered towards a place it was not at without getting any nearer. Inside
+// the zone it walks to, it is there.
 class StallWatch {
 public:
     void Sample(const PlayView& view, const AutoplayPlayer& player, float interval) {
         const Intent* intent = player.Current();
         const engine::Vector3 hero = view.HeroPosition();
-        const bool walking = intent != nullptr && !intent->IsTap() &&
+        const bool inZone = intent != nullptr && intent->zoneRadius > 0.0f &&
+                            PlayView::FlatDistance(hero, intent->zoneCentre) <=
+                                intent->zoneRadius - AutoplayPlayer::ZONE_DEPTH;
+        const bool walking = intent != nullptr && !intent->IsTap() && !inZone &&
                              PlayView::FlatDistance(hero, intent->destination) > intent->arrivalRadius + 0.5f;
         if (walking && PlayView::FlatDistance(hero, last_) < 0.2f) {
             current_ += interval;
@@ -151,6 +164,15 @@ TEST(Autoplay, CollectsEveryCoinAndPaysForEveryZoneItCanAffordOnTheDefaultLevel)
     EXPECT_TRUE(player.Milestones().Reached("level 3")) << "the level-up dialog was confirmed";
     EXPECT_LE(longestLocked, 3.0f) << "seconds a reached level waited for its confirmation";
     EXPECT_LE(stalls.Longest(), 2.0f) << "seconds steered without headway";
+    // As someone watching it sees it: it hardly ever stands about while there is something to do, never
+    // long, and walks the ways it sets out on, not in circles.
+    const PlayHabits& habits = player.Habits();
+    EXPECT_GT(habits.BusySeconds(), 0.5 * game.GameTime());
+    EXPECT_LE(habits.StillShare(), 0.05) << habits.Line();
+    EXPECT_LE(habits.LongestStill(), 1.0) << habits.Line();
+    EXPECT_GE(habits.WalksArrived(), 4) << habits.Line();
+    EXPECT_LE(habits.WorstDetour(), 1.5) << habits.Line();
+    EXPECT_EQ(habits.WalksGivenUp(), 0) << habits.Line();
 
     // The same run's pacing report: well formed, its timeline rising in steps of the interval, every
     // point holding every currency, and the milestones the player saw.
@@ -255,6 +277,85 @@ TEST(Autoplay, RecruitsToTheCapKeepingAwayFromTheCampThenBeatsIt) {
         game.StepSeconds(1.0f);
     EXPECT_TRUE(picked()) << "the coin is picked up once the camp is beaten";
 }
+
+// A planner of the test's own: walks to the waypoints one after the other, as the player walks to any
+// destination, and has nothing else to do.
+class WalkThrough : public Planner {
+public:
+    static constexpr float ARRIVAL = 1.0f;
+
+    explicit WalkThrough(std::vector<engine::Vector3> waypoints) : waypoints_(std::move(waypoints)) {}
+
+    void Propose(const PlayView& view, std::vector<Intent>& intents) override {
+        while (reached_ < waypoints_.size() &&
+               PlayView::FlatDistance(view.HeroPosition(), waypoints_[reached_]) < ARRIVAL + 0.3f)
+            ++reached_;
+        if (reached_ == waypoints_.size())
+            return;
+        const std::optional<engine::Vector3> stand = view.StandingPoint(waypoints_[reached_]);
+        if (!stand)
+            return;
+        Intent intent;
+        intent.kind = IntentKind::Advance;
+        intent.destination = *stand;
+        intent.arrivalRadius = ARRIVAL;
+        intent.label = "to waypoint " + std::to_string(reached_);
+        intents.push_back(std::move(intent));
+    }
+    int Remaining(const PlayView& /*view*/) const override { return 1; }
+
+    size_t Reached() const { return reached_; }
+    size_t Count() const { return waypoints_.size(); }
+
+private:
+    std::vector<engine::Vector3> waypoints_;
+    size_t reached_ = 0;
+};
+
+struct TightSpot {
+    const char* name;
+    // The land open besides the middle, as the save record the game starts from holds it.
+    std::vector<std::string> openLand;
+    std::vector<engine::Vector3> waypoints;
+};
+
+class AutoplayTightSpots : public ::testing::TestWithParam<TightSpot> {};
+
+// The places on the default level where the way is narrow for the hero's body: past the iron mine's rocks
+// from the bridge onto the land north of the mine, and between the grove's two southern trees, less than
+// the hero's width apart. The player walks through (or around) each without getting stuck or giving the
+// way up.
+TEST_P(AutoplayTightSpots, ThePlayerGetsThroughWithoutGettingStuck) {
+    constexpr double kBound = 40.0;
+    const TightSpot& spot = GetParam();
+    engine::TempFolder folder;
+    nlohmann::json save = {{"entities", nlohmann::json::object()}};
+    for (const std::string& land : spot.openLand)
+        save["entities"][land] = {{"data", {{"unlocked", true}}}};
+    std::ofstream(folder / "save_data.json") << save.dump();
+    Game game(folder.Path());
+    auto walk = std::make_unique<WalkThrough>(spot.waypoints);
+    const WalkThrough& route = *walk;
+    std::vector<std::unique_ptr<Planner>> planners;
+    planners.push_back(std::move(walk));
+    AutoplayPlayer& player = game.Play(std::move(planners));
+    while (route.Reached() < route.Count() && game.GameTime() < kBound)
+        game.StepSeconds(0.5f);
+    EXPECT_EQ(route.Reached(), route.Count())
+        << "waypoints reached by " << kBound << " s; the hero is at " << game.View().HeroPosition().x << ", "
+        << game.View().HeroPosition().z;
+    EXPECT_EQ(player.Habits().WalksGivenUp(), 0) << player.Habits().Line();
+    EXPECT_LE(player.Habits().LongestStill(), 1.0) << player.Habits().Line();
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultLevel, AutoplayTightSpots,
+                         ::testing::Values(TightSpot{"FromTheBridgePastTheMine",
+                                                     {"tile:f3", "bridge:f3", "tile:g3", "tile:g4"},
+                                                     {{28.0f, 0.0f, 11.0f}}},
+                                           TightSpot{"ThroughTheGroveFromTheSouth",
+                                                     {},
+                                                     {{-8.3f, 0.0f, -7.0f}, {-8.0f, 0.0f, 0.5f}}}),
+                         [](const ::testing::TestParamInfo<TightSpot>& info) { return info.param.name; });
 
 // A restart in the middle of a run: the record the game writes first after the load holds the same values
 // as the one written when it quit, and the run, played on, reaches the milestones a run without the

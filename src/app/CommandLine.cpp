@@ -63,9 +63,8 @@ std::string CheckSessionCombinations(const LaunchOptions& options) {
         return "--replay and --seconds exclude each other (a replay lasts as long as its record)";
     if (options.replayAnyway && !replay)
         return "--replay-anyway only goes with --replay";
-    if (screenshot &&
-        (replay || options.autoplay || !options.recordFile.empty() || !options.reportFile.empty()))
-        return "--screenshot goes with none of --autoplay, --record, --replay and --report";
+    if (screenshot && (replay || !options.recordFile.empty() || !options.reportFile.empty()))
+        return "--screenshot goes with none of --record, --replay and --report";
     return {};
 }
 
@@ -175,9 +174,10 @@ std::string UsageText() {
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
            "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog as soon as\n"
            "                      the game has loaded (for screenshots of the dialogs)\n"
-           "  --autoplay          the game plays itself through the player's input (headless or in\n"
-           "                      the window); a headless run ends when nothing is left to do, or\n"
-           "                      after --seconds, and its summary lists the milestones reached\n"
+           "  --autoplay          the game plays itself through the player's input (headless, in\n"
+           "                      the window, or rendered offscreen for --frames with --screenshot);\n"
+           "                      a headless run ends when nothing is left to do, or after --seconds,\n"
+           "                      and its summary lists the milestones reached\n"
            "  --record FILE       write every frame's input and frame time to FILE, with the seed and\n"
            "                      the saved progress the session started from\n"
            "  --replay FILE       play the session recorded in FILE back, headless or in the window\n"

@@ -107,7 +107,8 @@ int RunWindow(crownfield::GameHost& host, crownfield::SessionSetup& session) {
     return 0;
 }
 
-int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& options) {
+int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& options,
+                  crownfield::SessionSetup& session) {
     crownfield::ScreenshotReport report =
         crownfield::ScreenshotRunner(host).Run(options.frames, options.screenshotFile);
     if (!report.written) {
@@ -115,6 +116,8 @@ int RunScreenshot(crownfield::GameHost& host, const crownfield::LaunchOptions& o
         return 1;
     }
     std::fputs(report.ToText().c_str(), stdout);
+    for (const std::string& line : session.SummaryLines())
+        std::printf("%s\n", line.c_str());
     return 0;
 }
 
@@ -144,7 +147,7 @@ int Run(const crownfield::LaunchOptions& options, crownfield::Presentation prese
     OpenDialogAfterLoading(host, options.openDialog);
     switch (presentation) {
         case crownfield::Presentation::Offscreen:
-            return RunScreenshot(host, options);
+            return RunScreenshot(host, options, *session);
         case crownfield::Presentation::Window:
             return RunWindow(host, *session);
         case crownfield::Presentation::Headless:

@@ -20,6 +20,21 @@ struct PacingCount {
 // One concern of the player that plays by itself (coins, the level-up dialog, a kind of zone): what it
 // would do now, how much of it is left, the milestones it sees and the counts it reports. Each kind of
 // zone brings its own planner; the player chooses among everything the planners propose.
+//
+// A new kind of zone gets a planner in a file of its own (`<Kind>Planner.{h,cpp}`, listed in this
+// folder's CMakeLists.txt and added in DefaultPlanners.cpp). Only Propose is required:
+//  - a zone the player should pay into or stand in proposes an Intent each round while it is worth it
+//    (kind Advance with the price as its cost for what advances the game, Collect for something to pick
+//    up or empty, Harvest for work that never ends), with `target` its object, `destination` a walkable
+//    point from which the hero's body reaches in (ZonePlace::Standing), `zoneCentre`/`zoneRadius` (the
+//    player then stands wherever its body fits in the zone) and a `progress` that changes while the
+//    hero gets something done there (what is still owed, hits left), or the stay is given up;
+//  - a button to press proposes kind Tap with its `button` (the player taps it as a finger would);
+//  - a zone that would take money from a passer-by adds itself in KeepOut, so walks go around it;
+//  - what must be done before the game is complete counts in Remaining (the run ends when every
+//    planner's Remaining is 0), the first of a kind completed goes into Observe's milestones, and
+//    numbers worth following over time go into Count for the pacing report.
+// Planners only read the scene; the player acts for them through the input alone.
 class Planner {
 public:
     virtual ~Planner() = default;

@@ -23,6 +23,11 @@ TEST(CommandLine, ReadsTheScreenshotFlags) {
     EXPECT_EQ(result.options->screenshotFile, "shot.png");
     EXPECT_EQ(result.options->frames, 30);
     EXPECT_EQ(result.options->size, (PixelSize{640, 360}));
+
+    // The game playing itself, rendered offscreen as in the window.
+    result = ParseCommandLine({"--screenshot", "shot.png", "--frames", "600", "--autoplay"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->autoplay);
 }
 
 TEST(CommandLine, ScreenshotDefaultsToSixtyFramesAtTheDefaultSize) {
@@ -87,7 +92,6 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--replay", "a.rec", "--seed", "3"}, "the record holds the seed"},
              Case{{"--replay", "a.rec", "--seconds", "3"}, "a replay lasts as long as its record"},
              Case{{"--replay-anyway"}, "--replay-anyway only goes with --replay"},
-             Case{{"--screenshot", "a.png", "--autoplay"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--report", "a.json"}, "--screenshot goes with none of"},

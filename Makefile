@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ARGS ?=
 
-.PHONY: run test bench bench-compare deps build-release build-test build-bench tsan fuzz soak pacing format clean web serve-web
+.PHONY: run test bench bench-compare deps build-release build-test build-bench build-dev dev tsan fuzz soak pacing format clean web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -15,8 +15,18 @@ build-release: deps
 run: build-release
 	./build/release/src/app/crownfield $(ARGS)
 
+# The game with the developer panel (Dear ImGui) and its cheats and capture keys: a release build of its
+# own under build/dev that a player never gets, started with --developer-tools.
+build-dev: deps
+	@cmake -S . -B build/dev -DCMAKE_BUILD_TYPE=Release -DCROWNFIELD_TESTS=OFF -DCROWNFIELD_DEVELOPER_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/dev -j $(JOBS)
+
+dev: build-dev
+	./build/dev/src/app/crownfield --developer-tools $(ARGS)
+
 build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON \
+		-DCROWNFIELD_DEVELOPER_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/test -j $(JOBS)
 
 # The browser test and the number probe in the tests need the web build, so make test makes it first.

@@ -16,6 +16,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   engine/physics
   engine/navigation
   engine/animation
+  engine/devpanel
   content
   agents
   save

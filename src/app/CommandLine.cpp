@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/platform/NumberText.h"
+#include "game/GameSettings.h"
 
 namespace crownfield {
 
@@ -73,6 +74,8 @@ std::string CheckCombinations(const LaunchOptions& options, bool framesGiven) {
         return "--frames only goes with --screenshot";
     if (!options.screenshotFile.empty() && options.headless)
         return "--screenshot and --headless exclude each other";
+    if (options.openDialog == "developer" && !options.developerTools)
+        return "--open-dialog developer needs --developer-tools";
     return CheckSessionCombinations(options);
 }
 
@@ -144,9 +147,15 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
             }
         } else if (flag == "--open-dialog") {
             if (!value(options.openDialog) ||
-                (options.openDialog != "settings" && options.openDialog != "levelup")) {
-                return {std::nullopt, "--open-dialog needs 'settings' or 'levelup'"};
+                (options.openDialog != "settings" && options.openDialog != "levelup" &&
+                 options.openDialog != "developer")) {
+                return {std::nullopt, "--open-dialog needs 'settings', 'levelup' or 'developer'"};
             }
+        } else if (flag == "--developer-tools") {
+            if (!GameSettings::kDeveloperToolsBuilt)
+                return {std::nullopt,
+                        "--developer-tools needs a developer build (make dev); this one has none"};
+            options.developerTools = true;
         } else {
             return {std::nullopt, "unknown option '" + flag + "'"};
         }
@@ -172,8 +181,11 @@ std::string UsageText() {
            "                      frame to FILE as a PNG and quit\n"
            "  --frames N          how many frames a screenshot run renders first (default 60)\n"
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
-           "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog as soon as\n"
-           "                      the game has loaded (for screenshots of the dialogs)\n"
+           "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog, or the\n"
+           "                      'developer' panel (with --developer-tools), as soon as the game has\n"
+           "                      loaded (for screenshots of the dialogs)\n"
+           "  --developer-tools   a developer build only (make dev): the developer panel and its\n"
+           "                      cheats, and the capture keys\n"
            "  --autoplay          the game plays itself through the player's input (headless, in\n"
            "                      the window, or rendered offscreen for --frames with --screenshot);\n"
            "                      a headless run ends when nothing is left to do, or after --seconds,\n"

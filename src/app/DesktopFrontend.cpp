@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include "engine/platform/Log.h"
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+#include "engine/devpanel/DeveloperPanel.h"
+#endif
 
 namespace crownfield {
 
@@ -16,6 +19,14 @@ constexpr int kPausedWaitMilliseconds = 100;
 DesktopFrontend::DesktopFrontend(engine::Engine& engine, GlWindow& window, GameView& view,
                                  engine::InputCollector& input)
     : engine_(engine), window_(window), view_(view), input_(input), translator_(input) {}
+
+DesktopFrontend::DesktopFrontend(GameHost& host)
+    : DesktopFrontend(host.Engine(), *host.Window(), *host.View(), host.Input()) {
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+    if (engine::devpanel::DeveloperPanel* panel = host.DeveloperPanel())
+        SetEventFilter([panel](const SDL_Event& event) { return panel->Offer(event); });
+#endif
+}
 
 void DesktopFrontend::Run() {
     Begin();
@@ -107,7 +118,7 @@ void DesktopFrontend::Handle(const SDL_Event& event) {
         running_ = false;
     } else if (event.type == SDL_WINDOWEVENT) {
         HandleWindowEvent(event.window);
-    } else {
+    } else if (!eventFilter_ || !eventFilter_(event)) {
         translator_.Translate(event);
     }
 }

@@ -24,8 +24,8 @@ class DesktopFrontend {
 public:
     DesktopFrontend(engine::Engine& engine, GlWindow& window, GameView& view, engine::InputCollector& input);
     // The game of a host with a window.
-    explicit DesktopFrontend(GameHost& host)
-        : DesktopFrontend(host.Engine(), *host.Window(), *host.View(), host.Input()) {}
+    // The game of a host with a window; events go to the host's developer panel first, when it has one.
+    explicit DesktopFrontend(GameHost& host);
 
     // Until the player closes the window (or the process is asked to quit); ends with engine.Shutdown().
     void Run();
@@ -48,6 +48,10 @@ public:
     void Pause() { SetFocused(false); }
     // One event, as the loop would handle it.
     void Handle(const SDL_Event& event);
+    // Sees every input event before the game; when it returns true the game does not (the developer
+    // panel keeps what it wants). A host with a developer panel sets it.
+    using EventFilter = std::function<bool(const SDL_Event& event)>;
+    void SetEventFilter(EventFilter filter) { eventFilter_ = std::move(filter); }
 
 private:
     void StepFrame();
@@ -66,6 +70,7 @@ private:
     engine::InputCollector& input_;
     SdlInputTranslator translator_;
     FrameTimes frameTimes_;
+    EventFilter eventFilter_;
     uint64_t lastFrame_ = 0;
     bool running_ = true;
     bool focused_ = true;

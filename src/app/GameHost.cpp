@@ -4,12 +4,17 @@
 #include <utility>
 
 #include "content/LevelLoader.h"
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+#include "engine/devpanel/DeveloperPanel.h"
+#endif
 #include "engine/physics/PhysicsInstall.h"
 #include "engine/platform/Log.h"
+#include "game/GameSettings.h"
 #include "idle/CurrencyIcons.h"
 #include "scenes/DefaultKinds.h"
 #include "scenes/DefaultLevel.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameSettingsResource.h"
 #include "tiles/WalkableTileField.h"
 
 namespace crownfield {
@@ -45,6 +50,9 @@ GameHost::CreateResult GameHost::Create(const GameHostOptions& options) {
         return Failed(Failure::Level,
                       ExplainLevelErrors(loaded, defaultLevel ? std::string(kDefaultLevelName) : "given"));
 
+    InstallGameSettingsLoader();
+    if (options.developerTools)
+        GameSettings::Instance()->enableCheats = true;
     std::unique_ptr<GameHost> host(new GameHost(options, std::move(*dataFolder), std::move(kinds)));
     if (options.presentation != Presentation::Headless) {
         const WindowMode mode =
@@ -58,6 +66,7 @@ GameHost::CreateResult GameHost::Create(const GameHostOptions& options) {
         host->view_ = std::make_unique<GameView>(host->ui_);
         if (std::string error; !host->view_->Initialize(error))
             return Failed(Failure::View, error);
+        host->OpenDeveloperPanel();
     }
     host->StartGame(loaded.level);
     return {std::move(host), Failure::None, {}};
@@ -87,6 +96,22 @@ GameHost::GameHost(const GameHostOptions& options, engine::DataFolder dataFolder
 
 GameHost::~GameHost() {
     engine_.Shutdown();
+}
+
+void GameHost::OpenDeveloperPanel() {
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+    if (!GameSettings::Instance()->CheatsEnabled())
+        return;
+    std::string error;
+    panel_ = engine::devpanel::DeveloperPanel::Create(window_->Handle(), window_->GlContext(), error);
+    if (!panel_) {
+        engine::Log::Warning("The developer panel cannot open (" + error + "); the game runs without it");
+        return;
+    }
+    panelServed_ = engine_.GetWorld().GetServices().Provide(*panel_);
+    view_->SetOverdraw(
+        [panel = panel_.get()](PixelSize drawable) { panel->Draw(drawable.width, drawable.height); });
+#endif
 }
 
 void GameHost::StartGame(std::shared_ptr<const LevelData> level) {

@@ -26,6 +26,12 @@
 #include "engine/ui/IconLibrary.h"
 #include "engine/ui/UiSystem.h"
 
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+namespace engine::devpanel {
+class DeveloperPanel;
+}
+#endif
+
 namespace crownfield {
 
 // Where the game begins: in the loading scene, which brings in the game scene behind its fade (the
@@ -50,6 +56,9 @@ struct GameHostOptions {
     Presentation presentation = Presentation::Headless;
     // When set, the text of a level file to play instead of the default level (tools that try levels).
     std::string levelText;
+    // Turns the game settings' cheats on for the process (--developer-tools); only a build with
+    // developer tools has any (GameSettings::CheatsEnabled).
+    bool developerTools = false;
 };
 
 // One game: it owns everything the game runs on, registers the services in its engine's world, loads
@@ -110,9 +119,19 @@ public:
     // The window and the view that draws into it; both null for a headless host.
     GlWindow* Window() { return window_.get(); }
     GameView* View() { return view_.get(); }
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+    // The developer panel over the view: only in a build with developer tools, for a host with a view
+    // whose game settings enable the cheats; registered in the world's services. Null otherwise.
+    engine::devpanel::DeveloperPanel* DeveloperPanel() {
+        return panel_.get();
+    }
+#endif
 
 private:
     GameHost(const GameHostOptions& options, engine::DataFolder dataFolder, KindRegistry kinds);
+    // Over the view, when the build and the game settings allow it; without it the game runs as a
+    // player's would (logged).
+    void OpenDeveloperPanel();
     // Hooks, seed, scenes; the level must have loaded.
     void StartGame(std::shared_ptr<const LevelData> level);
 
@@ -134,6 +153,10 @@ private:
     std::vector<std::unique_ptr<InputStage>> inputStages_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<GameView> view_;  // after the window: destroyed while its context is current
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+    std::unique_ptr<engine::devpanel::DeveloperPanel> panel_;  // after the view, for the same reason
+    engine::ServiceRegistration panelServed_;                  // last: it goes first
+#endif
 };
 
 }  // namespace crownfield

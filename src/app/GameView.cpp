@@ -13,6 +13,8 @@ void GameView::Draw(engine::World& world, PixelSize drawable) {
     ui_.SetScreenSize(static_cast<float>(drawable.width), static_cast<float>(drawable.height));
     ui_.BuildDrawList(overlay_);
     renderer_.Render(world, {drawable.width, drawable.height}, overlay_.Empty() ? nullptr : &overlay_);
+    if (overdraw_)
+        overdraw_(drawable);
 }
 
 std::vector<uint8_t> GameView::ReadPixels(PixelSize drawable) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     // Also tells the interface the screen size, so its canvases cover the picture.
     void Draw(engine::World& world, PixelSize drawable);
+    // Draws over the finished picture, each frame after the interface (the developer panel).
+    using Overdraw = std::function<void(PixelSize drawable)>;
+    void SetOverdraw(Overdraw overdraw) { overdraw_ = std::move(overdraw); }
     // The last drawn picture as RGBA, rows from the top.
     std::vector<uint8_t> ReadPixels(PixelSize drawable) const;
 
@@ -38,6 +42,7 @@ private:
     engine::ui::UiSystem& ui_;
     engine::render::GlRenderer renderer_;
     engine::render::OverlayDrawList overlay_;
+    Overdraw overdraw_;
 };
 
 }  // namespace crownfield

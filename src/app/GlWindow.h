@@ -41,6 +41,8 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* Handle() const { return window_; }
+    // The window's OpenGL context (SDL_GLContext).
+    void* GlContext() const { return context_; }
     // The window in screen points; events report positions in these.
     PixelSize WindowSize() const;
     // The picture in pixels, larger than the window size on a high-DPI display.

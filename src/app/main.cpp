@@ -34,6 +34,7 @@ crownfield::GameHostOptions HostOptions(const crownfield::LaunchOptions& options
     host.size = options.size;
     host.start = crownfield::StartScene::Loading;  // the player's start: the loading scene and its fade
     host.presentation = presentation;
+    host.developerTools = options.developerTools;
     return host;
 }
 

@@ -20,8 +20,20 @@ public:
     static void SetInstance(std::shared_ptr<GameSettings> settings);
     static void SetLoader(Loader loader);
 
-    // Whether the developer panel may exist.
+    // Whether this build has the developer panel and cheats at all (CROWNFIELD_DEVELOPER_TOOLS): a
+    // player's build has not, and nothing turns them on there.
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+    static constexpr bool kDeveloperToolsBuilt = true;
+#else
+    static constexpr bool kDeveloperToolsBuilt = false;
+#endif
+
+    // Whether the developer panel and cheats may exist, as the asset says (content/GameSettings.json
+    // keeps it false; make dev turns it on with --developer-tools). Read CheatsEnabled().
     bool enableCheats = false;
+    bool CheatsEnabled() const {
+        return kDeveloperToolsBuilt && enableCheats;
+    }
 
 private:
     static std::shared_ptr<GameSettings> Load();

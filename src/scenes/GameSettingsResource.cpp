@@ -22,6 +22,9 @@ void InstallGameSettingsLoader() {
         const auto cheats = resource.document->find("enableCheats");
         if (cheats != resource.document->end() && cheats->is_boolean())
             settings->enableCheats = cheats->get<bool>();
+        if (settings->enableCheats && !GameSettings::kDeveloperToolsBuilt)
+            engine::Log::Warning("[GameSettings] " + std::string(name) +
+                                 ": enableCheats is ignored: this build has no developer tools");
         return settings;
     });
 }

@@ -95,11 +95,22 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--report", "a.json"}, "--screenshot goes with none of"},
+             Case{{"--open-dialog", "cheats"}, "--open-dialog needs 'settings', 'levelup' or 'developer'"},
+             Case{{"--open-dialog", "developer"}, "--open-dialog developer needs --developer-tools"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options.has_value()) << c.arguments.front();
         EXPECT_NE(result.error.find(c.messagePart), std::string::npos) << result.error;
     }
+}
+
+// The tests are a build with developer tools; a player's build refuses the flag.
+TEST(CommandLine, DeveloperToolsOpenTheirPanelOnlyWhenAsked) {
+    ParseResult result = ParseCommandLine({"--developer-tools", "--open-dialog", "developer"});
+    ASSERT_TRUE(result.options.has_value()) << result.error;
+    EXPECT_TRUE(result.options->developerTools);
+    EXPECT_EQ(result.options->openDialog, "developer");
+    EXPECT_FALSE(ParseCommandLine({}).options->developerTools);
 }
 
 TEST(CommandLine, AcceptsRunsFromOneFrameToMonths) {
@@ -122,9 +133,9 @@ TEST(CommandLine, RefusesBadSizes) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     std::string usage = UsageText();
-    for (const char* flag :
-         {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot", "--frames", "--size",
-          "--autoplay", "--record", "--replay", "--replay-anyway", "--report"}) {
+    for (const char* flag : {"--help", "--headless", "--seconds", "--seed", "--data-dir", "--screenshot",
+                             "--frames", "--size", "--autoplay", "--record", "--replay", "--replay-anyway",
+                             "--report", "--open-dialog", "--developer-tools"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

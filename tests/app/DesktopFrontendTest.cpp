@@ -8,6 +8,11 @@
 #include <map>
 #include <thread>
 
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+#include <imgui.h>
+
+#include "engine/devpanel/DeveloperPanel.h"
+#endif
 #include "PngReader.h"
 #include "app/DesktopFrontend.h"
 #include "app/ScreenshotRunner.h"
@@ -26,6 +31,7 @@ public:
     std::vector<bool> focusChanges;
     int quits = 0;
     std::vector<engine::Vector2> presses;
+    std::vector<engine::Key> keys;
     int cancelFrame = 0;
     std::atomic<bool> paused{false};
 
@@ -39,6 +45,9 @@ protected:
             presses.push_back(input.PointerPosition());
         if (input.PointerCanceled())
             cancelFrame = updates;
+        for (engine::Key key : {engine::Key::M, engine::Key::N})
+            if (input.KeyPressed(key))
+                keys.push_back(key);
     }
     void OnApplicationFocus(bool hasFocus) override {
         hasFocus_ = hasFocus;
@@ -86,6 +95,30 @@ protected:
         event.type = SDL_WINDOWEVENT;
         event.window.event = what;
         event.window.windowID = SDL_GetWindowID(opened.window->Handle());
+        SDL_PushEvent(&event);
+    }
+    void PushMouseMotion(int x, int y) const {
+        SDL_Event event{};
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = x;
+        event.motion.y = y;
+        event.motion.windowID = SDL_GetWindowID(opened.window->Handle());
+        SDL_PushEvent(&event);
+    }
+    void PushKey(Uint32 type, SDL_Keycode key) const {
+        SDL_Event event{};
+        event.type = type;
+        event.key.keysym.sym = key;
+        event.key.windowID = SDL_GetWindowID(opened.window->Handle());
+        SDL_PushEvent(&event);
+    }
+    void PushLeftClick(Uint32 type, int x, int y) const {
+        SDL_Event event{};
+        event.type = type;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+        event.button.windowID = SDL_GetWindowID(opened.window->Handle());
         SDL_PushEvent(&event);
     }
     void PushLeftClickDown(int x, int y) const {
@@ -158,6 +191,56 @@ TEST_F(FrontendTest, ScreenshotStepsTheFramesAndWritesTheWindowsPicture) {
     EXPECT_EQ(picture->width, kSize.width);
     EXPECT_EQ(picture->height, kSize.height);
 }
+
+#ifdef CROWNFIELD_DEVELOPER_TOOLS
+// A panel window in the top left corner with a text field. The game hears a click over the window only
+// once the pointer has left it, and keys only while the field does not have the focus. The panel learns
+// where the pointer is from the events a frame before it decides, as Dear ImGui does.
+TEST_F(FrontendTest, DeveloperPanelKeepsThePointerOverItsWindowAndTheKeysWhileTyping) {
+    std::string error;
+    std::unique_ptr<engine::devpanel::DeveloperPanel> panel =
+        engine::devpanel::DeveloperPanel::Create(opened.window->Handle(), opened.window->GlContext(), error);
+    ASSERT_TRUE(panel) << error;
+    bool focusField = false;
+    char text[32] = "";
+    panel->AddSection([&] {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(160, 100));
+        ImGui::Begin("Tools");
+        if (focusField) {
+            ImGui::SetKeyboardFocusHere();
+            focusField = false;
+        }
+        ImGui::InputText("##amount", text, sizeof text);
+        ImGui::End();
+    });
+    view->SetOverdraw([&](PixelSize drawable) { panel->Draw(drawable.width, drawable.height); });
+    script[2] = [&] { PushMouseMotion(50, 50); };
+    script[3] = [&] { PushLeftClick(SDL_MOUSEBUTTONDOWN, 50, 50); };
+    script[4] = [&] { PushLeftClick(SDL_MOUSEBUTTONUP, 50, 50); };
+    script[5] = [&] { PushMouseMotion(300, 180); };
+    script[6] = [&] { PushLeftClick(SDL_MOUSEBUTTONDOWN, 300, 180); };
+    script[7] = [&] { PushLeftClick(SDL_MOUSEBUTTONUP, 300, 180); };
+    script[8] = [&] { PushKey(SDL_KEYDOWN, SDLK_m); };
+    script[9] = [&] {
+        PushKey(SDL_KEYUP, SDLK_m);
+        focusField = true;
+    };
+    script[11] = [&] { PushKey(SDL_KEYDOWN, SDLK_n); };
+    script[13] = [] { Push(SDL_QUIT); };
+
+    DesktopFrontend frontend(engine, *opened.window, *view, input);
+    frontend.SetEventFilter([&](const SDL_Event& event) { return panel->Offer(event); });
+    frontend.Run();
+
+    ASSERT_EQ(probe->presses.size(), 1u) << "the click over the panel stays with the panel";
+    EXPECT_NEAR(probe->presses[0].x, 300.0f, 1e-3f);
+    EXPECT_NEAR(probe->presses[0].y, kSize.height - 180.0f, 1e-3f) << "pixels from the bottom left";
+    EXPECT_EQ(probe->keys, (std::vector<engine::Key>{engine::Key::M})) << "N went into the text field";
+    EXPECT_GE(panel->FrameCount(), 12);
+    view->SetOverdraw(nullptr);
+}
+#endif
 
 }  // namespace
 }  // namespace crownfield

@@ -12,10 +12,17 @@ namespace engine::render {
 
 Camera* Camera::Main(const World& world) {
     std::vector<Camera*> cameras = ComponentRegistry<Camera>::InWorld(world);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture_ != 0; });
     for (Camera* camera : cameras)
         if (camera->GetObject().CompareTag(kMainCameraTag))
             return camera;
     return cameras.empty() ? nullptr : cameras.front();
+}
+
+std::vector<Camera*> Camera::TextureCameras(const World& world) {
+    std::vector<Camera*> cameras = ComponentRegistry<Camera>::InWorld(world);
+    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture_ == 0; });
+    return cameras;
 }
 
 void Camera::OnEnable() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -9,6 +10,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/Matrix4x4.h"
 #include "engine/render/Ray.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 class World;
@@ -24,6 +26,8 @@ public:
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; nullptr when there is none.
     static Camera* Main(const World& world);
+    // The active and enabled cameras that draw into a texture, in enable order.
+    static std::vector<Camera*> TextureCameras(const World& world);
 
     // Degrees across the shorter side of the picture: vertical on a landscape screen, horizontal on a
     // portrait one, so turning a phone upright keeps what the camera frames across its narrow side
@@ -36,6 +40,11 @@ public:
     void SetFarClip(float distance) { farClip_ = distance; }
     const Color& GetClearColor() const { return clearColor_; }
     void SetClearColor(const Color& color) { clearColor_ = color; }
+
+    // A camera with a target texture (TextureStore::CreateRenderTarget) draws into it, at the texture's
+    // size, and never counts as the main camera; 0 (the default) draws on the screen.
+    TextureId GetTargetTexture() const { return targetTexture_; }
+    void SetTargetTexture(TextureId texture) { targetTexture_ = texture; }
 
     // The picture's size in pixels; the renderer sets it every frame from its target.
     void SetScreenSize(int width, int height);
@@ -82,6 +91,7 @@ private:
     int pixelWidth_ = 1280;
     int pixelHeight_ = 720;
     Vector3 shakeOffset_;
+    TextureId targetTexture_ = 0;
 };
 
 }  // namespace engine::render

@@ -16,6 +16,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/OverlayDrawList.h"
 #include "engine/render/RenderFrame.h"
 #include "engine/render/RenderFrameBuilder.h"
@@ -150,6 +151,11 @@ struct GlRenderer::Gpu {
     struct StreamBuffers {
         GLuint vao = 0, vertexBuffer = 0, indexBuffer = 0;
     };
+    // Where a texture camera draws: a colour texture the overlay and billboards sample, and its depth.
+    struct TargetBuffers {
+        GLuint framebuffer = 0, colour = 0, depth = 0;
+        int width = 0, height = 0;
+    };
 
     ShaderDialect dialect;
     bool initialised = false;
@@ -163,6 +169,7 @@ struct GlRenderer::Gpu {
 
     std::unordered_map<const Mesh*, MeshBuffers> meshes;
     std::unordered_map<TextureId, TextureEntry> textures;
+    std::unordered_map<TextureId, TargetBuffers> targets;
     uint64_t textureStoreSerial = 0;
     StreamBuffers billboards;
     StreamBuffers overlay;
@@ -177,6 +184,7 @@ struct GlRenderer::Gpu {
             Release(buffers);
         for (auto& [id, texture] : textures)
             glDeleteTextures(1, &texture.name);
+        ReleaseTargets();
         Release(billboards);
         Release(overlay);
         glDeleteProgram(meshProgram);
@@ -192,6 +200,55 @@ struct GlRenderer::Gpu {
         glDeleteVertexArrays(1, &buffers.vao);
         glDeleteBuffers(1, &buffers.vertexBuffer);
         glDeleteBuffers(1, &buffers.indexBuffer);
+    }
+
+    void ReleaseTargets() {
+        for (auto& [id, target] : targets) {
+            glDeleteFramebuffers(1, &target.framebuffer);
+            glDeleteTextures(1, &target.colour);
+            glDeleteRenderbuffers(1, &target.depth);
+        }
+        targets.clear();
+    }
+
+    // The framebuffer of a render-target texture at the image's size, made on first use and remade when
+    // the size changed; nullptr when it cannot be completed (logged once per texture).
+    const TargetBuffers* Target(TextureId id, const Image& image) {
+        auto found = targets.find(id);
+        if (found != targets.end() && found->second.width == image.width &&
+            found->second.height == image.height)
+            return found->second.framebuffer != 0 ? &found->second : nullptr;
+        if (found != targets.end()) {
+            glDeleteFramebuffers(1, &found->second.framebuffer);
+            glDeleteTextures(1, &found->second.colour);
+            glDeleteRenderbuffers(1, &found->second.depth);
+        }
+        TargetBuffers& target = targets[id];
+        target = {};
+        target.width = image.width;
+        target.height = image.height;
+        glGenTextures(1, &target.colour);
+        glBindTexture(GL_TEXTURE_2D, target.colour);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.rgba.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glGenRenderbuffers(1, &target.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, image.width, image.height);
+        glGenFramebuffers(1, &target.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("renderer: the framebuffer of render texture " + std::to_string(id) +
+                       " is incomplete; it stays flat");
+            glDeleteFramebuffers(1, &target.framebuffer);
+            target.framebuffer = 0;
+        }
+        return target.framebuffer != 0 ? &target : nullptr;
     }
 
     bool Initialise() {
@@ -297,8 +354,11 @@ struct GlRenderer::Gpu {
             for (auto& [key, texture] : textures)
                 glDeleteTextures(1, &texture.name);
             textures.clear();
+            ReleaseTargets();
             textureStoreSerial = store.Serial();
         }
+        if (auto target = targets.find(id); target != targets.end() && target->second.framebuffer != 0)
+            return target->second.colour;  // a camera has drawn into it
         const Image* image = store.Get(id);
         if (image == nullptr)
             image = store.Get(kWhiteTexture);
@@ -344,7 +404,35 @@ TextureStore& GlRenderer::ActiveStore(const World* world) {
 }
 
 void GlRenderer::Render(World& world, const RenderTarget& target, const OverlayDrawList* overlay) {
-    Draw(BuildRenderFrame(world, target, &ActiveStore(&world)), overlay);
+    TextureStore& store = ActiveStore(&world);
+    GLint screenFramebuffer = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
+    int targetDraws = 0;
+    if (gpu_->Initialise()) {
+        for (Camera* camera : Camera::TextureCameras(world)) {
+            const Image* image = store.Get(camera->GetTargetTexture());
+            if (image == nullptr || !image->renderTarget)
+                continue;
+            if (store.Serial() != gpu_->textureStoreSerial)
+                gpu_->Texture(store, kWhiteTexture);  // forgets the textures of an earlier store first
+            const Gpu::TargetBuffers* buffers = gpu_->Target(camera->GetTargetTexture(), *image);
+            if (buffers == nullptr)
+                continue;
+            glBindFramebuffer(GL_FRAMEBUFFER, buffers->framebuffer);
+            RenderFrame picture = BuildRenderFrame(world, *camera, {image->width, image->height}, &store);
+            // Drawn upside down: a texture's first row is its top everywhere else (v = 0), while GL
+            // writes a framebuffer's bottom row first.
+            picture.projection = Matrix4x4::Scale({1.0f, -1.0f, 1.0f}) * picture.projection;
+            picture.viewProjection = picture.projection * picture.view;
+            picture.mirrored = true;
+            Stats ignored;
+            DrawPicture(picture, nullptr, ignored);
+            ++targetDraws;
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screenFramebuffer));
+    Draw(BuildRenderFrame(world, target, &store), overlay);
+    stats_.textureCameraDraws = targetDraws;
 }
 
 namespace {
@@ -386,6 +474,10 @@ const void* IndexOffset(uint32_t firstIndex) {
 void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) {
     ++frameCount_;
     stats_ = {};
+    DrawPicture(frame, overlay, stats_);
+}
+
+void GlRenderer::DrawPicture(const RenderFrame& frame, const OverlayDrawList* overlay, Stats& stats) {
     if (!gpu_->Initialise())
         return;
     Gpu& gpu = *gpu_;
@@ -403,7 +495,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) 
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
-        glFrontFace(GL_CCW);
+        glFrontFace(frame.mirrored ? GL_CW : GL_CCW);
         glDisable(GL_BLEND);
         glUseProgram(gpu.meshProgram);
         glUniformMatrix4fv(gpu.uMeshViewProjection, 1, GL_FALSE, frame.viewProjection.m);
@@ -411,12 +503,12 @@ void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) 
                     frame.lightDirection.z);
         glUniform3f(gpu.uLightColor, frame.lightColor.r, frame.lightColor.g, frame.lightColor.b);
         glUniform3f(gpu.uAmbient, frame.ambientColor.r, frame.ambientColor.g, frame.ambientColor.b);
-        DrawMeshes(stats_, gpu, frame.opaque);
+        DrawMeshes(stats, gpu, frame.opaque);
 
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        DrawMeshes(stats_, gpu, frame.transparent);
+        DrawMeshes(stats, gpu, frame.transparent);
 
         if (!frame.billboardBatches.empty()) {
             glDisable(GL_CULL_FACE);
@@ -434,7 +526,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) 
                 glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                                IndexOffset(batch.firstIndex));
             }
-            stats_.billboardQuads = static_cast<int>(frame.billboardIndices.size() / 6);
+            stats.billboardQuads = static_cast<int>(frame.billboardIndices.size() / 6);
         }
         glDepthMask(GL_TRUE);
     }
@@ -465,7 +557,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const OverlayDrawList* overlay) 
             glBindTexture(GL_TEXTURE_2D, gpu.Texture(store, batch.texture));
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                            IndexOffset(batch.firstIndex));
-            ++stats_.overlayBatches;
+            ++stats.overlayBatches;
         }
         glDisable(GL_SCISSOR_TEST);
     }

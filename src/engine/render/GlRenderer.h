@@ -15,6 +15,9 @@ class TextureStore;
 // framebuffer bound when Render is called, in the context current then; the frontend makes both.
 // Solid meshes lit by the directional light and ambient, blended meshes back to front after them,
 // camera-facing quads, then the overlay with alpha blending and its clip rectangles.
+// Before the screen's picture, every active texture camera (Camera::SetTargetTexture) draws into its
+// render texture, which the screen's overlay and billboards then show; the framebuffer bound at the
+// call is bound again for the screen.
 // Textures come from the store set here, else the rendered world's, else a private one; uv v = 0 is
 // an image's top row. Create, use and destroy it with the same context current.
 class GlRenderer : public Renderer {
@@ -41,12 +44,14 @@ public:
         int meshDraws = 0;
         int billboardQuads = 0;
         int overlayBatches = 0;
+        int textureCameraDraws = 0;  // pictures drawn into render textures before the screen's
     };
     const Stats& GetLastStats() const { return stats_; }
     int64_t GetFrameCount() const { return frameCount_; }
 
 private:
     struct Gpu;
+    void DrawPicture(const RenderFrame& frame, const OverlayDrawList* overlay, Stats& stats);
     // The store set here, else `world`'s (when given), else the private one.
     TextureStore& ActiveStore(const World* world);
 

@@ -38,6 +38,7 @@ struct RenderFrame {
     };
 
     bool hasCamera = false;
+    bool mirrored = false;  // the projection flips the picture, so front faces wind the other way
     int width = 0;
     int height = 0;
     Color clearColor{0.45f, 0.62f, 0.80f, 1.0f};

@@ -32,14 +32,26 @@ void TakeLight(RenderFrame& frame, const Light& light) {
 }  // namespace
 
 RenderFrame BuildRenderFrame(World& world, const RenderTarget& target, TextureStore* textures) {
+    Camera* camera = Camera::Main(world);
+    if (camera == nullptr) {
+        RenderFrame frame;
+        frame.width = target.width;
+        frame.height = target.height;
+        frame.textures = textures;
+        return frame;
+    }
+    return BuildRenderFrame(world, *camera, target, textures);
+}
+
+RenderFrame BuildRenderFrame(World& world, Camera& camera, const RenderTarget& target,
+                             TextureStore* textures) {
     RenderFrame frame;
     frame.width = target.width;
     frame.height = target.height;
     frame.textures = textures;
-    Camera* camera = Camera::Main(world);
-    if (camera == nullptr || target.width <= 0 || target.height <= 0)
+    if (target.width <= 0 || target.height <= 0)
         return frame;
-    TakeCamera(frame, *camera);
+    TakeCamera(frame, camera);
     if (const Light* light = Light::Main(world))
         TakeLight(frame, *light);
     for (const RenderComponent* component : world.FindObjectsOfType<RenderComponent>())

@@ -17,6 +17,10 @@ struct Image {
     int height = 0;
     std::vector<uint8_t> rgba;  // width * height * 4 bytes, rows from the top
     uint32_t version = 1;
+    // A camera draws into it (Camera::SetTargetTexture): a renderer that can shows that camera's
+    // picture instead of `rgba`, which stays the flat colour it was made with (what a renderer that
+    // draws nothing, or a frame before the camera first drew, shows).
+    bool renderTarget = false;
 };
 
 // Pictures by id, shared by the interface toolkit (font atlases, icons) and the renderer. The game host
@@ -35,6 +39,21 @@ public:
     TextureId Create(Image image) {
         images_.push_back(std::make_unique<Image>(std::move(image)));
         return static_cast<TextureId>(images_.size() - 1);
+    }
+    // A picture a camera draws into, `width` × `height` pixels (at least 1 × 1), flat `rgba` until then.
+    TextureId CreateRenderTarget(int width, int height, const uint8_t (&flat)[4]) {
+        Image image;
+        image.width = width > 0 ? width : 1;
+        image.height = height > 0 ? height : 1;
+        image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
+        for (size_t i = 0; i < image.rgba.size(); ++i)
+            image.rgba[i] = flat[i % 4];
+        image.renderTarget = true;
+        return Create(std::move(image));
+    }
+    bool IsRenderTarget(TextureId id) const {
+        const Image* image = Get(id);
+        return image != nullptr && image->renderTarget;
     }
     // Replaces the picture under `id` (bumping its version); false for an unknown id.
     bool Update(TextureId id, Image image) {

@@ -59,7 +59,7 @@ bool KingdomController::CheatKeyPressed() const {
     const engine::Input* input = GetWorld().GetServices().Find<engine::Input>();
     if (input == nullptr || !input->KeyPressed(engine::Key::P))
         return false;
-    return GameSettings::Instance()->enableCheats;
+    return GameSettings::Instance()->CheatsEnabled();
 }
 
 void KingdomController::ListenToFlag() {

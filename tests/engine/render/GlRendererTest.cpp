@@ -183,6 +183,39 @@ TEST_P(GlRendererTest, IconsAndLabelsFaceTheCamera) {
     EXPECT_GT(dark, 20) << "black letters on the grass";
 }
 
+// A second camera looks at the crate from the side into a render texture, which an overlay quad shows on
+// the screen upright: the sky over the grass. Switched off, the texture keeps what it last showed and the
+// main camera stays the screen's.
+TEST_P(GlRendererTest, TextureCameraShowsItsPictureInTheOverlayOnlyWhileActive) {
+    const uint8_t flat[4] = {255, 255, 255, 255};
+    TextureId minimap = textures.CreateRenderTarget(32, 32, flat);
+    Camera& side = CreateCamera({0, 8, -10}, {0, 0, 0}, "Untagged");
+    side.SetClearColor({0, 0, 1, 1});
+    side.SetTargetTexture(minimap);
+    ASSERT_NE(Camera::Main(world()), &side) << "a texture camera is never the main one";
+
+    OverlayDrawList overlay;
+    const Vector2 square[4] = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
+    const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    overlay.AddQuad(square, uvs, Color::White(), minimap);
+    auto fromBottom = [](int y) { return kHeight - 1 - y; };
+
+    side.SetEnabled(false);
+    Draw(&overlay);
+    EXPECT_TRUE(RgbNear(At(30, fromBottom(30)), 255, 255, 255)) << "flat until the camera draws";
+    EXPECT_EQ(renderer.GetLastStats().textureCameraDraws, 0);
+
+    side.SetEnabled(true);
+    Draw(&overlay);
+    EXPECT_EQ(renderer.GetLastStats().textureCameraDraws, 1);
+    EXPECT_EQ(renderer.GetFrameCount(), 2) << "pictures on the screen only";
+    EXPECT_TRUE(RgbNear(At(30, fromBottom(46)), 0, 0, 255)) << "its sky at the top";
+    Rgba ground = At(30, fromBottom(13));
+    EXPECT_GT(ground.g, 100) << "its grass at the bottom";
+    EXPECT_LT(ground.b, 60);
+    EXPECT_TRUE(RgbNear(At(kWidth / 2, kHeight / 2), 255, 0, 0)) << "the screen still shows the main camera";
+}
+
 INSTANTIATE_TEST_SUITE_P(Apis, GlRendererTest,
                          ::testing::Values(ApiCase{"Desktop33", OffscreenGlContext::Api::Desktop33,
                                                    GlRenderer::ShaderDialect::Desktop330},

@@ -15,6 +15,7 @@
 #endif
 #include "engine/platform/ProcessSignals.h"
 #include "game/LoadingManager.h"
+#include "game/devtools/CheatsManager.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
 
@@ -51,6 +52,9 @@ void OpenDialogAfterLoading(crownfield::GameHost& host, const std::string& dialo
             crownfield::SettingsPopup::Instance()->Show(true);
         if (dialog == "levelup" && crownfield::LevelUpPopup::Instance() != nullptr)
             crownfield::LevelUpPopup::Instance()->Show(true);
+        if (dialog == "developer")
+            if (auto* cheats = world.FindObjectOfType<crownfield::CheatsManager>())
+                cheats->Show();
     });
 }
 

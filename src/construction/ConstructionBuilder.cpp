@@ -67,6 +67,7 @@ struct Settings {
     Placement placement;
     LevelReference economy;
     Building building = Building::House;
+    std::string tag;  // the building's scene tag (the developer panel finishes the buildings of a tag)
     std::vector<PriceEntry> price;
     std::vector<std::string> pieces;
     float xp = 10.0f;
@@ -132,6 +133,7 @@ Settings ReadSettings(LevelNode& entry) {
     const std::span<const std::string_view> names = BuildingArt::BuildingNames();
     settings.building = BuildingArt::Named(entry.RequireChoice("building", {names[0], names[1], names[2]}))
                             .value_or(Building::House);
+    settings.tag = entry.OptionalString("tag", std::string(BuildingArt::NameOf(settings.building)));
     settings.price = ReadPrice(entry);
     settings.pieces = ReadPieces(entry, settings.building);
     settings.xp = ReadNotNegative(entry, "xp", settings.xp);
@@ -379,6 +381,7 @@ BuildStep ConstructionBuilder::Read(LevelNode& entry) const {
 
         engine::SceneObject& building =
             context.CreateChild(Capitalised(BuildingArt::NameOf(settings.building)), *parent);
+        building.SetTag(settings.tag);
         auto& buildable = building.AddComponent<BuildableController>();
         buildable.SetStartState(settings.ready ? BuildableController::State::Ready
                                                : BuildableController::State::Build);

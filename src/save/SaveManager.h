@@ -86,6 +86,15 @@ public:
     void SaveData();
     // Collects and writes the record now, on this thread, if anything is unsaved. Used at quit.
     void SaveNow();
+    // Ends this manager's saving for good, before its record is deleted (a reset of the game): waits for
+    // a conversion under way, forgets a store queued for a later frame, and writes nothing from now on,
+    // not at quit, not when the app loses focus.
+    void StopSaving() {
+        CancelPendingStore();
+        saving_ = false;
+        isDirty_ = false;
+        savingDisabled_ = true;
+    }
     void SetDirty() { isDirty_ = true; }
     // Waits until the background conversion of the current save has ended; its text is then queued for
     // storing in the next frame.

@@ -3,6 +3,7 @@
 #include "analytics/AnalyticsKinds.h"
 #include "construction/ConstructionKinds.h"
 #include "game/GameKinds.h"
+#include "game/devtools/DevtoolsKinds.h"
 #include "idle/IdleKinds.h"
 #include "interaction/InteractionKinds.h"
 #include "military/MilitaryKinds.h"
@@ -31,6 +32,7 @@ KindRegistry DefaultKinds() {
     military::army::RegisterKinds(kinds);
     construction::RegisterKinds(kinds);
     military::conquest::RegisterKinds(kinds);
+    game::devtools::RegisterKinds(kinds);
     return kinds;
 }
 

@@ -34,6 +34,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   construction
   military/conquest
   game/devtools
+  ui/onboarding
   scenes
   autoplay
   app

@@ -14,6 +14,7 @@
 #include "resources/nodes/NodeKinds.h"
 #include "tiles/TileKinds.h"
 #include "ui/UiKinds.h"
+#include "ui/onboarding/OnboardingKinds.h"
 
 namespace crownfield {
 
@@ -33,6 +34,7 @@ KindRegistry DefaultKinds() {
     construction::RegisterKinds(kinds);
     military::conquest::RegisterKinds(kinds);
     game::devtools::RegisterKinds(kinds);
+    ui::onboarding::RegisterKinds(kinds);
     return kinds;
 }
 

@@ -40,8 +40,9 @@ public:
         for (int frame = 0; frame < static_cast<int>(seconds / kFrame + 0.5f); ++frame)
             engine.Step(kFrame);
     }
+    // The heads-up's elements sit in its screen, the state the level's canvas states show and hide.
     std::string TextOf(const char* path) const {
-        engine::SceneObject* object = hud->GetObject().FindChild(path);
+        engine::SceneObject* object = hud->GetObject().FindChild("Heads-up Screen/" + std::string(path));
         return object != nullptr ? object->GetComponent<engine::ui::Text>()->GetText() : "<missing>";
     }
     void CloseLevelUpDialog() {

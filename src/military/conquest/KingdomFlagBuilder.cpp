@@ -19,6 +19,7 @@
 #include "military/conquest/KingdomArt.h"
 #include "save/SaveImplementation.h"
 #include "save/SavedEntityImplementation.h"
+#include "tiles/TileFeaturePrefab.h"
 #include "tiles/UnlockableController.h"
 
 namespace crownfield {
@@ -43,7 +44,8 @@ struct FlagSettings {
     engine::Vector3 zonePosition;
     float zoneRadius = 3.0f;
     float zoneTimeout = 0.3f;
-    bool hint = true;
+    bool hintCircle = true;
+    TileFeaturePrefab feature;
 };
 
 FlagSettings ReadFlag(LevelNode& entry) {
@@ -58,7 +60,8 @@ FlagSettings ReadFlag(LevelNode& entry) {
         flag.zoneRadius = ReadPositive(*zone, "radius", flag.zoneRadius);
         flag.zoneTimeout = ReadNotNegative(*zone, "timeout", flag.zoneTimeout);
     }
-    flag.hint = entry.OptionalBool("hint", flag.hint);
+    flag.hintCircle = entry.OptionalBool("hintCircle", flag.hintCircle);
+    flag.feature = TileFeaturePrefab::Read(entry);
     return flag;
 }
 
@@ -103,7 +106,7 @@ FlagCaptureController& BuildZone(const FlagSettings& settings, LevelBuildContext
     auto& capture = zone.AddComponent<FlagCaptureController>();
     capture.duration = settings.duration;
     capture.SetProgressCircle(&AddProgressCircle(context, zone, settings.zoneRadius * kProgressRadius));
-    if (settings.hint)
+    if (settings.hintCircle)
         capture.SetHint(&BuildHint(context, held));
     auto& trigger = zone.AddComponent<InteractionTrigger>();
     trigger.timeout = settings.zoneTimeout;
@@ -118,12 +121,13 @@ engine::SceneObject* BuildFlag(const FlagSettings& settings, LevelBuildContext& 
     root.AddComponent<FlagController>();
     auto& unlockable = root.AddComponent<UnlockableController>();
 
-    engine::SceneObject& pole = context.CreateChild("Pole", root);
+    engine::SceneObject& content = context.CreateChild("Content", root);
+    engine::SceneObject& pole = context.CreateChild("Pole", content);
     KingdomArt::Styled styled;
     KingdomArt::Flag(context, pole, settings.height, styled);
     styled.AddTo(pole);
-    engine::SceneObject& held = context.CreateChild("Held", root);
-    engine::SceneObject& taken = context.CreateChild("Taken", root);
+    engine::SceneObject& held = context.CreateChild("Held", content);
+    engine::SceneObject& taken = context.CreateChild("Taken", content);
     KingdomArt::Crown(context, taken, settings.height);
 
     FlagCaptureController& capture = BuildZone(settings, context, held);
@@ -136,6 +140,8 @@ engine::SceneObject* BuildFlag(const FlagSettings& settings, LevelBuildContext& 
     unlockable.SetUnlockedState(&taken);
     unlockable.UpdateState(true);
     StyleBuilder::LinkStyle(context, settings.style, pole);
+    if (settings.feature.Any())
+        settings.feature.AddTo(root, content, context);
     context.Register(settings.id.level, root);
     return &held;
 }

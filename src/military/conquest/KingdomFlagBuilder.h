@@ -14,7 +14,9 @@ namespace crownfield {
 //   duration   game seconds the hero stands at the flag to take it (default 1, not negative)
 //   zone       optional {"position" (relative to the flag, default [0, 0, 0]), "radius" (3),
 //              "timeout" (0.3)}
-//   hint       whether a hint circle shows how far the capture reaches (default true)
+//   hintCircle   whether a hint circle shows how far the capture reaches (default true)
+//   tile, tiles, hint   the land it stands on: the flag shows, and can be taken, only while that is open
+//                       (see TileFeaturePrefab)
 // The entry's children go under the flag's held look, which leaves play once the flag is taken, also
 // after a restart: the capture zone is there, and the kingdom's camps go there too.
 class KingdomFlagBuilder : public PrefabBuilder {

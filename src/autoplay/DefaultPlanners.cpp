@@ -3,6 +3,7 @@
 #include "autoplay/CampPlanner.h"
 #include "autoplay/CoinPlanner.h"
 #include "autoplay/ConstructionPlanner.h"
+#include "autoplay/FlagPlanner.h"
 #include "autoplay/LevelUpPlanner.h"
 #include "autoplay/MiningPlanner.h"
 #include "autoplay/RecruitPlanner.h"
@@ -21,6 +22,8 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     planners.push_back(std::make_unique<MiningPlanner>());
     planners.push_back(std::make_unique<RecruitPlanner>());
     planners.push_back(std::make_unique<CampPlanner>());
+    // After the camps: a kingdom's camps are fought before its flag is taken.
+    planners.push_back(std::make_unique<FlagPlanner>());
     return planners;
 }
 

@@ -16,6 +16,7 @@
 #include "app/AutoplayStage.h"
 #include "app/GameHost.h"
 #include "autoplay/ConstructionPlanner.h"
+#include "autoplay/FlagPlanner.h"
 #include "autoplay/PacingReport.h"
 #include "autoplay/Planner.h"
 #include "autoplay/PlayHabits.h"
@@ -29,6 +30,8 @@
 #include "military/army/BarrackController.h"
 #include "military/army/BattleManager.h"
 #include "military/army/FormationController.h"
+#include "military/conquest/FlagCaptureController.h"
+#include "military/conquest/KingdomController.h"
 #include "resources/CollectibleController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileUnlockInteractionTrigger.h"
@@ -260,7 +263,9 @@ TEST(Autoplay, RecruitsToTheCapKeepingAwayFromTheCampThenBeatsIt) {
     money->SetAmount(money->Amount() + 10 * 25.0f);
     const double paid = game.GameTime();
     bool full = false;
-    while (game.GameTime() - paid < kBound && !player.Milestones().Reached("every camp beaten")) {
+    // The other kingdom's camps stand on land still closed: this camp is all there is to beat.
+    const auto beaten = [&] { return Troops::Enemies(*camp).empty(); };
+    while (game.GameTime() - paid < kBound && !beaten()) {
         game.StepSeconds(0.25f);
         watch();
         full = full || barrack->HasMaxSoldiers();
@@ -268,8 +273,8 @@ TEST(Autoplay, RecruitsToTheCapKeepingAwayFromTheCampThenBeatsIt) {
     }
     EXPECT_FALSE(seen) << "attacked before the barrack was full";
     EXPECT_TRUE(player.Milestones().Reached("barrack full"));
-    EXPECT_TRUE(player.Milestones().Reached("every camp beaten")) << "within " << kBound << " s";
-    EXPECT_TRUE(Troops::Enemies(*camp).empty());
+    EXPECT_TRUE(beaten()) << "within " << kBound << " s";
+    EXPECT_TRUE(player.Milestones().Reached("first enemy defeated"));
     EXPECT_LE(mostSoldiers, static_cast<float>(barrack->CurrentMaxSoldiers()))
         << "never paid past the maximum";
     const auto picked = [&lure] { return !lure.IsAlive() || lure->Collected(); };
@@ -356,6 +361,42 @@ INSTANTIATE_TEST_SUITE_P(DefaultLevel, AutoplayTightSpots,
                                                      {},
                                                      {{-8.3f, 0.0f, -7.0f}, {-8.0f, 0.0f, 0.5f}}}),
                          [](const ::testing::TestParamInfo<TightSpot>& info) { return info.param.name; });
+
+// The red kingdom's land open, with money for five soldiers and more: the player recruits to the cap,
+// keeps off the flag while its defenders stand, beats the camp and then stands at the flag until the
+// kingdom is taken, within the bound.
+TEST(Autoplay, RecruitsBeatsTheRedCampAndTakesItsFlag) {
+    constexpr double kBound = 90.0;
+    engine::TempFolder folder;
+    Game game(folder.Path());
+    game.StepSeconds(0.1f);
+    engine::World& world = game.host->World();
+    auto* barrack = world.FindObjectOfType<BarrackController>();
+    KingdomController* east = nullptr;
+    for (KingdomController* kingdom : world.FindObjectsOfType<KingdomController>(true))
+        east = kingdom->id == "kingdom_east" ? kingdom : east;
+    ASSERT_NE(barrack, nullptr);
+    ASSERT_NE(east, nullptr);
+    for (TileController* tile : world.FindObjectsOfType<TileController>(true))
+        if (tile->GetId() == "e5")
+            tile->Unlock();
+    game.StepSeconds(0.5f);
+    auto* zone = east->Flag()->GetObject().GetComponentInChildren<FlagCaptureController>();
+    ASSERT_NE(zone, nullptr);
+    game.View().Idle()->MainCurrency()->SetAmount(12 * 25.0f);
+
+    AutoplayPlayer& player = game.Play();
+    const double start = game.GameTime();
+    bool tooEarly = false;
+    while (game.GameTime() - start < kBound && !east->Captured()) {
+        game.StepSeconds(0.25f);
+        tooEarly = tooEarly || (zone->IsInteracting() && FlagPlanner::Defenders(*east) > 0);
+    }
+    EXPECT_TRUE(east->Captured()) << "within " << kBound << " s";
+    EXPECT_FALSE(tooEarly) << "no capture began while defenders stood";
+    game.StepSeconds(1.0f);
+    EXPECT_TRUE(player.Milestones().Reached("kingdom_east captured"));
+}
 
 // A restart in the middle of a run: the record the game writes first after the load holds the same values
 // as the one written when it quit, and the run, played on, reaches the milestones a run without the

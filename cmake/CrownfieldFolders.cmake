@@ -45,4 +45,5 @@ set(CROWNFIELD_TEST_ONLY_FOLDERS
   e2e
   fuzz
   layers
+  soak
 )

@@ -127,12 +127,27 @@ void GameHost::StartGame(std::shared_ptr<const LevelData> level) {
         navigation_.Update(engine_.GetClock().DeltaTime());
     });
     engine_.AddFrameEndHook([this](float) { settings_.Flush(); });
+    if constexpr (kChecksInvariants)
+        engine_.AddFrameEndHook([this](float) { CheckInvariants(); });
     ui_.SetScreenSize(static_cast<float>(options_.size.width), static_cast<float>(options_.size.height));
     engine::SceneManager& scenes = engine_.GetWorld().Scenes();
     if (options_.seed)
         scenes.SetSeed(*options_.seed);
     RegisterGameScenes(engine_.GetWorld(), std::move(level));
     scenes.LoadScene(options_.start == StartScene::Loading ? kLoadingSceneIndex : kGameSceneIndex);
+}
+
+void GameHost::CheckInvariants() {
+    // A rule broken once tends to stay broken: the first reports say what and when, the rest are counted.
+    constexpr std::int64_t kLoggedInFull = 20;
+    for (const std::string& problem : kinds_.Invariants().Find(engine_.GetWorld())) {
+        ++invariantViolations_;
+        if (invariantViolations_ <= kLoggedInFull)
+            engine::Log::Error("[Invariant] frame " + std::to_string(engine_.GetClock().FrameCount()) + ": " +
+                               problem);
+        else if (invariantViolations_ == kLoggedInFull + 1)
+            engine::Log::Error("[Invariant] more broken invariants follow; they are counted, not logged");
+    }
 }
 
 void GameHost::Step(float seconds) {

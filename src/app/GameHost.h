@@ -61,6 +61,13 @@ struct GameHostOptions {
     bool developerTools = false;
 };
 
+// Builds with debug checks (no NDEBUG) check the game's invariants after every frame.
+#ifdef NDEBUG
+inline constexpr bool kBuildChecksInvariants = false;
+#else
+inline constexpr bool kBuildChecksInvariants = true;
+#endif
+
 // One game: it owns everything the game runs on, registers the services in its engine's world, loads
 // the default level and starts the first scene. Any number of headless hosts may live side by side in
 // one process, each its own game (its world, clock, input, interface, physics, navigation, settings and
@@ -68,7 +75,8 @@ struct GameHostOptions {
 //
 // Each frame, before the components: the input stages before the snapshot, the input snapshot, the
 // stages after it, the interface's clicks, the navigation step on the engine clock; after the frame: the
-// settings are flushed. Physics steps inside the frame loop.
+// settings are flushed, and in builds with debug checks the game's invariants are checked (see
+// InvariantChecks). Physics steps inside the frame loop.
 //
 // Destruction order: the game is told it quits (Engine::Shutdown, which saves), then the view and the
 // window, the input stages (a recorder finishes its file), the navigation, input and interface go (each
@@ -78,6 +86,7 @@ struct GameHostOptions {
 class GameHost {
 public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    static constexpr bool kChecksInvariants = kBuildChecksInvariants;
 
     enum class Failure { None, DataFolder, Level, NoDisplay, Window, View };
     struct CreateResult {
@@ -108,6 +117,9 @@ public:
     const GameHostOptions& Options() const { return options_; }
     // The lines the subsystems registered for the end of a headless run.
     const SummaryLines& Summary() const { return kinds_.Summary(); }
+    // How many broken invariants the frames so far found (the first ones are logged in full); always 0
+    // without kChecksInvariants.
+    std::int64_t InvariantViolations() const { return invariantViolations_; }
     // Adds a stage to every frame's input after those added before (see InputStage); the host keeps it
     // until it goes.
     template <class Stage>
@@ -134,6 +146,7 @@ private:
     void OpenDeveloperPanel();
     // Hooks, seed, scenes; the level must have loaded.
     void StartGame(std::shared_ptr<const LevelData> level);
+    void CheckInvariants();
 
     GameHostOptions options_;
     engine::DataFolder dataFolder_;
@@ -153,6 +166,7 @@ private:
     std::vector<std::unique_ptr<InputStage>> inputStages_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<GameView> view_;  // after the window: destroyed while its context is current
+    std::int64_t invariantViolations_ = 0;
 #ifdef CROWNFIELD_DEVELOPER_TOOLS
     std::unique_ptr<engine::devpanel::DeveloperPanel> panel_;  // after the view, for the same reason
     engine::ServiceRegistration panelServed_;                  // last: it goes first

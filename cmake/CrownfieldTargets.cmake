@@ -65,6 +65,11 @@ endfunction()
 # crownfield_test(<name> SOURCES <files...> DEPS <targets...> [ENVIRONMENT <variables...>])
 # One GoogleTest binary. Its ctest names are "<name without test_>.<suite>.<test>", exactly the gtest
 # names: parameterised cases are named by their suite's name generator, never by a dump of their value.
+# ThreadSanitizer slows the game down five to fifteen times: its tests get longer to finish.
+set(CROWNFIELD_TEST_TIMEOUT 120)
+if(CROWNFIELD_TSAN)
+  set(CROWNFIELD_TEST_TIMEOUT 900)
+endif()
 function(crownfield_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -73,9 +78,9 @@ function(crownfield_test name)
   string(REGEX REPLACE "^test_" "" prefix ${name})
   if(ARG_ENVIRONMENT)
     gtest_discover_tests(${name} TEST_PREFIX "${prefix}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120 ENVIRONMENT "${ARG_ENVIRONMENT}")
+      PROPERTIES TIMEOUT ${CROWNFIELD_TEST_TIMEOUT} ENVIRONMENT "${ARG_ENVIRONMENT}")
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${prefix}." NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT 120)
+      PROPERTIES TIMEOUT ${CROWNFIELD_TEST_TIMEOUT})
   endif()
 endfunction()

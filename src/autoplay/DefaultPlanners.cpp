@@ -8,6 +8,7 @@
 #include "autoplay/MiningPlanner.h"
 #include "autoplay/RecruitPlanner.h"
 #include "autoplay/TileUnlockPlanner.h"
+#include "autoplay/TutorialPlanner.h"
 #include "autoplay/UpgradePlanner.h"
 
 namespace crownfield {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     std::vector<std::unique_ptr<Planner>> planners;
     planners.push_back(std::make_unique<LevelUpPlanner>());
     planners.push_back(std::make_unique<UpgradePlanner>());
+    planners.push_back(std::make_unique<TutorialPlanner>());
     planners.push_back(std::make_unique<CoinPlanner>());
     planners.push_back(std::make_unique<TileUnlockPlanner>());
     planners.push_back(std::make_unique<ConstructionPlanner>());

@@ -38,8 +38,9 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAMiningZoneForEachR
         EXPECT_EQ(coin->Amount().Currency()->Id(), "money");
         EXPECT_GT(coin->Amount().amount, 0.0f);
     }
-    // Beside the tiles' unlock zones, a mining zone for each resource, each one tile feature: the grove
-    // and the crop field on open land, the wood pile and the mine behind land to unlock.
+    // Beside the tiles' unlock zones, a mining zone for each resource, each one tile feature: the
+    // tutorial's iron rock, the grove and the crop field on open land, the wood pile and the mine behind
+    // land to unlock.
     std::vector<ZoneOnLand> zones;
     for (const MiningController* zone : engine.GetWorld().FindObjectsOfType<MiningController>(true)) {
         const auto* feature = zone->GetObject().GetComponentInParent<TileFeatureController>();
@@ -53,7 +54,8 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAMiningZoneForEachR
         }
         zones.push_back(found);
     }
-    const std::vector<ZoneOnLand> expected = {{"c3", {"wood", "wood", "wood"}},
+    const std::vector<ZoneOnLand> expected = {{"d2", {"iron"}},
+                                              {"c3", {"wood", "wood", "wood"}},
                                               {"e2", {"food", "food"}},
                                               {"b4", {"wood"}},
                                               {"g3", {"iron", "iron"}}};
@@ -62,7 +64,7 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAMiningZoneForEachR
         EXPECT_EQ(zones[i].tile, expected[i].tile);
         EXPECT_EQ(zones[i].currencies, expected[i].currencies) << zones[i].tile;
     }
-    const auto* grove = engine.GetWorld().FindObjectsOfType<MiningController>(true).front();
+    const auto* grove = engine.GetWorld().FindObjectsOfType<MiningController>(true)[1];  // after the rock
     EXPECT_NE(grove->Ores().front()->GetObject().GetComponent<TreeResourceController>(), nullptr);
 }
 

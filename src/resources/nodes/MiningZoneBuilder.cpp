@@ -50,6 +50,7 @@ struct NodeSettings {
 };
 
 struct ZoneSettings {
+    std::optional<LevelId> id;
     Placement placement;
     LevelReference economy;
     TileFeaturePrefab feature;
@@ -83,6 +84,7 @@ NodeSettings ReadNode(LevelNode& entry) {
 
 ZoneSettings ReadZone(LevelNode& entry) {
     ZoneSettings zone;
+    zone.id = entry.OptionalId(MiningZoneBuilder::kIdSpace);
     zone.placement = Placement::Read(entry);
     zone.economy = entry.RequireReference("economy", IdleFramework::EconomyBuilder::kIdSpace);
     zone.feature = TileFeaturePrefab::Read(entry);
@@ -190,6 +192,8 @@ BuildStep MiningZoneBuilder::Read(LevelNode& entry) const {
     return [settings](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& root = context.CreateObject("Mining Zone");
         settings.placement.ApplyTo(root.GetTransform());
+        if (settings.id)
+            context.Register(*settings.id, root);
         engine::SceneObject& zone = context.CreateChild("Content", root);
         auto& volume = zone.AddComponent<engine::physics::SphereVolume>();
         Ground(settings.radius).AddTo(zone, context, &volume);

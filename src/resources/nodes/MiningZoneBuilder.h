@@ -8,6 +8,7 @@ namespace crownfield {
 // in it. On land (a `tile` or `tiles`) the zone and its nodes are one tile feature: shown while its land
 // is open, with, when asked, a hint sign carrying the icon of its first node's currency in their place
 // until then. While the hero stands in it, each swing of the hero's pick hits every node of the zone.
+//   id             optional, in the space "miningZone": what other entries (a tutorial's task) call it
 //   position, rotation, scale   see Placement
 //   economy        the economy entry that holds the nodes' currencies
 //   tile, tiles, hint           see TileFeaturePrefab; no tile: always shown
@@ -30,6 +31,8 @@ namespace crownfield {
 // Children of the entry go into the zone and show and hide with it.
 class MiningZoneBuilder : public PrefabBuilder {
 public:
+    static constexpr const char* kIdSpace = "miningZone";
+
     BuildStep Read(LevelNode& entry) const override;
 };
 

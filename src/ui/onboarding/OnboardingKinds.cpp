@@ -3,6 +3,7 @@
 #include "content/KindRegistry.h"
 #include "ui/onboarding/CameraZoneBuilder.h"
 #include "ui/onboarding/CanvasStatesBuilder.h"
+#include "ui/onboarding/OnboardingBuilder.h"
 
 namespace crownfield::ui::onboarding {
 
@@ -10,6 +11,7 @@ void RegisterKinds(KindRegistry& kinds) {
     kinds.Register<CanvasStatesBuilder>("canvasStates");
     kinds.Register<CameraZoneBuilder>("cameraZone");
     kinds.Register<WonderHintBuilder>("wonderHint");
+    kinds.Register<OnboardingBuilder>("tutorial");
 }
 
 }  // namespace crownfield::ui::onboarding

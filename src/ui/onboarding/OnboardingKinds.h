@@ -6,7 +6,7 @@ class KindRegistry;
 
 namespace crownfield::ui::onboarding {
 
-// Kinds "canvasStates", "cameraZone" and "wonderHint".
+// Kinds "tutorial", "canvasStates", "cameraZone" and "wonderHint".
 void RegisterKinds(KindRegistry& kinds);
 
 }  // namespace crownfield::ui::onboarding

@@ -1,0 +1,15 @@
+#include "ui/onboarding/CaptureKingdomOnboardingAction.h"
+
+namespace crownfield {
+
+std::string CaptureKingdomOnboardingAction::Name() const {
+    const KingdomController* controller = controller_.Get();
+    return "Capture " + (controller != nullptr ? controller->GetObject().GetName() : std::string());
+}
+
+bool CaptureKingdomOnboardingAction::ConditionMet() const {
+    const KingdomController* controller = controller_.Get();
+    return controller != nullptr && controller->Captured();
+}
+
+}  // namespace crownfield

@@ -1,0 +1,23 @@
+#include "ui/onboarding/OnboardingAction.h"
+
+namespace crownfield {
+
+void CheckedOnboardingAction::Execute() {
+    OnboardingAction::Execute();
+    check = true;
+    Test();
+}
+
+void CheckedOnboardingAction::Update() {
+    if (check)
+        Test();
+}
+
+void CheckedOnboardingAction::Test() {
+    if (!ConditionMet())
+        return;
+    check = false;
+    ActionDone();
+}
+
+}  // namespace crownfield

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/FileAnalyticsSink.h"
 #include "engine/platform/TempFolder.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/time/Time.h"
 #include "idle/IdleManager.h"
 #include "military/StyleController.h"
@@ -159,6 +160,10 @@ TEST_F(ConquestOnTheDefaultLevel, RecruitsTakeTheRedFlagThenBothKingdomsRaiseThe
             if (east->Captured())
                 capturedAfter = engine::Time::GameTime() - entered;
         }
+        game.Step();
+        EXPECT_EQ(engine::render::VirtualCamera::Live(world),
+                  east->VirtualCamera()->GetComponent<engine::render::VirtualCamera>())
+            << "the camera cuts to the kingdom";
         ASSERT_TRUE(capturedAfter.has_value()) << "the red kingdom is taken";
         EXPECT_NEAR(*capturedAfter, 8.0, 0.1);
         EXPECT_TRUE(attacked) << "the defenders charged";

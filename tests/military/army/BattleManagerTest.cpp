@@ -59,12 +59,18 @@ TEST_F(BattleManagerTest, TwoAttackersHoldTheTroopsUntilBothAreGone) {
 
 TEST_F(BattleManagerTest, CalledSoldiersFartherThanTheWarpPointAppearThereOnTheHomeSide) {
     SoldierController& near = army.Soldier({3.0f, 0.0f, 4.0f}, true);
+    SoldierController& farthest = army.Soldier({18.0f, 0.0f, 24.0f}, true);
     army.battle->AddSoldier(near);
+    army.battle->AddSoldier(farthest);
     army.Step();
     army.battle->AddAttacker(first);
-    const Vector3 warped = recruit.GetTransform().GetPosition();
-    EXPECT_NEAR(Vector3::Distance(warped, army.HeroPosition()), 10.0f, 0.5f) << "moved from 22 away";
-    EXPECT_LT(warped.z, -9.0f) << "towards home";
+    for (SoldierController* called : {&recruit, &farthest}) {
+        const Vector3 warped = called->GetTransform().GetPosition();
+        EXPECT_NEAR(Vector3::Distance(warped, army.HeroPosition()), 10.0f, 0.5f)
+            << "moved from 22 and 30 away";
+        EXPECT_LT(warped.z, -9.0f) << "towards home";
+        EXPECT_TRUE(IsIn<SoldierDefendPlayerState>(*called));
+    }
     EXPECT_NEAR(Vector3::Distance(near.GetTransform().GetPosition(), {3.0f, 0.0f, 4.0f}), 0.0f, 0.01f)
         << "5 away: not moved";
     EXPECT_TRUE(IsIn<SoldierDefendPlayerState>(near));

@@ -1,5 +1,7 @@
 #include "resources/TradeItemPrefab.h"
 
+#include <algorithm>
+
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/HorizontalBox.h"
@@ -9,12 +11,17 @@ namespace crownfield {
 
 namespace {
 
+constexpr float kRowSpacing = 6.0f;
+constexpr float kEntrySpacing = 2.0f;
+constexpr float kPlusWidth = 0.8f;   // font sizes
+constexpr float kArrowWidth = 1.2f;  // font sizes
+
 // An icon, the quantity and a "+" after it, as one entry.
 TradeItemCurrencyController& BuildEntry(engine::SceneObject& parent, const std::string& name, float height,
-                                        float fontSize) {
+                                        float fontSize, float quantityWidth) {
     using namespace InterfaceParts;
-    const float labelWidth = fontSize * 2.4f;
-    const float plusWidth = fontSize * 0.8f;
+    const float labelWidth = fontSize * quantityWidth;
+    const float plusWidth = fontSize * kPlusWidth;
     engine::SceneObject& object =
         Element(parent, name, {{0.0f, 0.5f}, {height + labelWidth + plusWidth, height}, {}});
     auto& entry = object.AddComponent<TradeItemCurrencyController>();
@@ -27,12 +34,18 @@ TradeItemCurrencyController& BuildEntry(engine::SceneObject& parent, const std::
 
 }  // namespace
 
+float TradeItemPrefab::Width(int entries) const {
+    const float entry = height + fontSize * (quantityWidth + kPlusWidth);
+    const float between = kEntrySpacing * static_cast<float>(std::max(entries - 1, 0));
+    return entry * static_cast<float>(entries + 1) + between + fontSize * kArrowWidth + kRowSpacing * 2.0f;
+}
+
 TradeItemController& TradeItemPrefab::Build(engine::SceneObject& parent, const std::string& name,
                                             engine::Vector2 position) const {
     using namespace InterfaceParts;
     engine::SceneObject& row = Element(parent, name, {{0.5f, 0.5f}, {0.0f, height}, position});
     auto& layout = row.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    layout.SetSpacing(6.0f);
+    layout.SetSpacing(kRowSpacing);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
@@ -41,17 +54,18 @@ TradeItemController& TradeItemPrefab::Build(engine::SceneObject& parent, const s
 
     engine::SceneObject& from = Element(row, "From", {{0.0f, 0.5f}, {0.0f, height}, {}});
     auto& fromLayout = from.AddComponent<engine::ui::HorizontalLayoutGroup>();
-    fromLayout.SetSpacing(2.0f);
+    fromLayout.SetSpacing(kEntrySpacing);
     fromLayout.SetChildControlWidth(false);
     fromLayout.SetChildControlHeight(false);
     fromLayout.SetChildForceExpandWidth(false);
     fromLayout.SetChildForceExpandHeight(false);
     from.AddComponent<HorizontalBox>();
-    Label(row, "Arrow", "=", {{0.0f, 0.5f}, {fontSize * 1.2f, height}, {}}, fontSize);
-    TradeItemCurrencyController& to = BuildEntry(row, "To", height, fontSize);
+    Label(row, "Arrow", "=", {{0.0f, 0.5f}, {fontSize * kArrowWidth, height}, {}}, fontSize);
+    TradeItemCurrencyController& to = BuildEntry(row, "To", height, fontSize, quantityWidth);
     to.SetShowPlusIcon(false);
 
-    TradeItemCurrencyController& entryTemplate = BuildEntry(parent, "Trade Entry", height, fontSize);
+    TradeItemCurrencyController& entryTemplate =
+        BuildEntry(parent, "Trade Entry", height, fontSize, quantityWidth);
     entryTemplate.GetObject().SetActive(false);
 
     auto& item = row.AddComponent<TradeItemController>();

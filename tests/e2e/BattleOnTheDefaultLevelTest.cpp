@@ -155,7 +155,10 @@ TEST_F(BattleOnTheDefaultLevel, RecruitsToTheCapThenFightTheCampAndComeBack) {
                 kills.push_back({lastMoney, money->Amount(), lastXp, idle->CurrentXp()});
         });
 
+    // The hall stands between its zone and the camp: the hero goes round it on its west side.
     const engine::Vector3 front = enemies->GetTransform().GetPosition() + engine::Vector3{0.0f, 0.0f, -4.0f};
+    const engine::Vector3 pastTheHall{7.0f, 0.0f, barrack->GetTransform().GetPosition().z};
+    ASSERT_TRUE(WalkTo(game, pastTheHall, 0.8f, 10.0f));
     ASSERT_TRUE(WalkTo(game, front, 0.5f, 15.0f, [&] { return battle->HasAttackers(); }));
     ASSERT_TRUE(StepUntil(
         game, [&] { return battle->HasAttackers(); }, 5.0f))

@@ -41,9 +41,13 @@ constexpr engine::Color kZoneGround{0.86f, 0.80f, 0.62f, 1.0f};
 constexpr engine::Color kDone{1.0f, 0.76f, 0.16f, 1.0f};
 constexpr engine::Color kNotYet{0.22f, 0.25f, 0.30f, 1.0f};
 constexpr float kProgressRadius = 0.6f;  // share of the zone's radius
-constexpr float kSignLift = 4.5f;
-constexpr engine::Vector2 kSignSize{240.0f, 104.0f};
-constexpr float kSignUnitsPerCanvasUnit = 0.045f;
+// The sign over the zone: low enough to float over the hall behind it rather than over the field the
+// camp's soldiers come across, and as wide as its price row (prices of a few digits).
+constexpr float kSignLift = 3.5f;
+constexpr TradeItemPrefab kSignRow{36.0f, 28.0f, 1.4f};
+constexpr float kSignInset = 10.0f;
+constexpr float kSignHeight = 100.0f;
+constexpr float kSignUnitsPerCanvasUnit = 0.04f;
 
 struct ZoneSettings {
     engine::Vector3 position;
@@ -177,14 +181,15 @@ ProgressCircleController& AddProgressCircle(LevelBuildContext& context, engine::
 }
 
 // The sign over the zone: the price row, and the soldier count beside the soldiers' icon.
-void BuildSign(engine::SceneObject& zone, BarrackController& barrack) {
+void BuildSign(engine::SceneObject& zone, BarrackController& barrack, size_t prices) {
     using namespace InterfaceParts;
-    engine::ui::Canvas& canvas = engine::ui::CreateWorldCanvas(zone.GetWorld(), "Barrack Sign", zone,
-                                                               kSignSize, kSignUnitsPerCanvasUnit);
+    const engine::Vector2 size{kSignRow.Width(static_cast<int>(prices)) + 2.0f * kSignInset, kSignHeight};
+    engine::ui::Canvas& canvas =
+        engine::ui::CreateWorldCanvas(zone.GetWorld(), "Barrack Sign", zone, size, kSignUnitsPerCanvasUnit);
     canvas.SetWorldOffset({0.0f, kSignLift, 0.0f});
     engine::SceneObject& sign = canvas.GetObject();
-    Panel(sign, "Board", {{0.5f, 0.5f}, kSignSize, {}}, kPanelColor).SetRaycastTarget(false);
-    barrack.SetTradeItem(&TradeItemPrefab{40.0f, 28.0f}.Build(sign, "Price", {0.0f, 24.0f}));
+    Panel(sign, "Board", {{0.5f, 0.5f}, size, {}}, kPanelColor).SetRaycastTarget(false);
+    barrack.SetTradeItem(&kSignRow.Build(sign, "Price", {0.0f, 24.0f}));
     barrack.SetCurrencyIcon(
         &Icon(sign, "Soldier Icon", "soldiers", {{0.5f, 0.5f}, {36, 36}, {-36.0f, -26.0f}}));
     barrack.SetCountLabel(&Label(sign, "Count", "0/0", {{0.5f, 0.5f}, {90, 40}, {20.0f, -26.0f}}, 28.0f));
@@ -235,7 +240,7 @@ engine::SceneObject* BuildBarrack(const BarrackSettings& settings, LevelBuildCon
     auto& trigger = zone.AddComponent<InteractionTrigger>();
     trigger.timeout = settings.zone.timeout;
     trigger.SetController(&barrack);
-    BuildSign(zone, barrack);
+    BuildSign(zone, barrack, settings.cost.size());
 
     engine::SceneObject& troops = context.CreateChild("Formation", content);
     troops.GetTransform().SetLocalPosition(settings.formation.position);

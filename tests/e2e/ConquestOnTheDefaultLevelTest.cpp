@@ -145,6 +145,13 @@ TEST_F(ConquestOnTheDefaultLevel, RecruitsTakeTheRedFlagThenBothKingdomsRaiseThe
         game.StepSeconds(0.5f);
         auto* zone = east->Flag()->GetObject().GetComponentInChildren<FlagCaptureController>();
         ASSERT_NE(zone, nullptr);
+        // The barrack's hall stands between its zone and the flag: the hero goes round it on its west
+        // side and comes to the flag from the south-west, out of the camp's sight.
+        const float zoneZ = barrack->GetTransform().GetPosition().z;
+        for (const engine::Vector3 corner :
+             {engine::Vector3{7.0f, 0.0f, zoneZ}, engine::Vector3{7.0f, 0.0f, 12.5f},
+              engine::Vector3{11.0f, 0.0f, 12.5f}})
+            ASSERT_TRUE(WalkTo(game, corner, 0.8f, 10.0f));
         ASSERT_TRUE(WalkTo(game, zone->GetTransform().GetPosition(), 1.5f, 20.0f, [&] {
             return zone->IsInteracting();
         })) << "at the red flag";

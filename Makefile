@@ -24,8 +24,10 @@ build-dev: deps
 dev: build-dev
 	./build/dev/src/app/crownfield --developer-tools $(ARGS)
 
+# Line tables only (-g1): sanitizer reports and debuggers still name files and lines, while the test
+# executables, each linking most of the game, stay far smaller on disk and link faster.
 build-test: deps
-	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON \
+	@cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1" -DCROWNFIELD_SANITIZE=ON -DCROWNFIELD_WERROR=ON \
 		-DCROWNFIELD_DEVELOPER_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/test -j $(JOBS)
 

@@ -33,6 +33,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   military/army
   construction
   military/conquest
+  player/travel
   game/devtools
   ui/onboarding
   scenes

@@ -148,8 +148,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--open-dialog") {
             if (!value(options.openDialog) ||
                 (options.openDialog != "settings" && options.openDialog != "levelup" &&
-                 options.openDialog != "developer")) {
-                return {std::nullopt, "--open-dialog needs 'settings', 'levelup' or 'developer'"};
+                 options.openDialog != "map" && options.openDialog != "developer")) {
+                return {std::nullopt, "--open-dialog needs 'settings', 'levelup', 'map' or 'developer'"};
             }
         } else if (flag == "--developer-tools") {
             if (!GameSettings::kDeveloperToolsBuilt)
@@ -181,8 +181,9 @@ std::string UsageText() {
            "                      frame to FILE as a PNG and quit\n"
            "  --frames N          how many frames a screenshot run renders first (default 60)\n"
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
-           "  --open-dialog NAME  developer aid: open the 'settings' or 'levelup' dialog, or the\n"
-           "                      'developer' panel (with --developer-tools), as soon as the game has\n"
+           "  --open-dialog NAME  developer aid: open the 'settings', 'levelup' or fast-travel 'map'\n"
+           "                      dialog, or the 'developer' panel (with --developer-tools), as soon as the "
+           "game has\n"
            "                      loaded (for screenshots of the dialogs)\n"
            "  --developer-tools   a developer build only (make dev): the developer panel and its\n"
            "                      cheats, and the capture keys\n"

@@ -27,15 +27,15 @@ struct LaunchOptions {
     std::string screenshotFile;  // when set: render offscreen, write this PNG and quit
     int frames = kDefaultScreenshotFrames;
     PixelSize size = kDefaultSize;  // of the window, or of the screenshot
-    std::string
-        openDialog;  // developer aid: "settings", "levelup" or "developer", opened once loading is done
-    bool developerTools = false;  // a developer build's panel and cheats (make dev); refused elsewhere
-    bool secondsGiven = false;    // --seconds was on the command line (an autoplay run has its own end)
-    bool autoplay = false;        // the game plays itself through the player's input
-    std::string recordFile;       // when set: every frame's input and frame time are written here
-    std::string replayFile;       // when set: the session recorded in this file is played back
-    bool replayAnyway = false;    // replay a record of another build, or the whole frames of a cut one
-    std::string reportFile;       // when set: the run's pacing timeline is written here as JSON
+    std::string openDialog;         // developer aid: "settings", "levelup", "map" or "developer", opened once
+                                    // loading is done
+    bool developerTools = false;    // a developer build's panel and cheats (make dev); refused elsewhere
+    bool secondsGiven = false;      // --seconds was on the command line (an autoplay run has its own end)
+    bool autoplay = false;          // the game plays itself through the player's input
+    std::string recordFile;         // when set: every frame's input and frame time are written here
+    std::string replayFile;         // when set: the session recorded in this file is played back
+    bool replayAnyway = false;      // replay a record of another build, or the whole frames of a cut one
+    std::string reportFile;         // when set: the run's pacing timeline is written here as JSON
 };
 
 struct ParseResult {

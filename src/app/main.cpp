@@ -16,6 +16,7 @@
 #include "engine/platform/ProcessSignals.h"
 #include "game/LoadingManager.h"
 #include "game/devtools/CheatsManager.h"
+#include "player/travel/FastTravelPopup.h"
 #include "ui/LevelUpPopup.h"
 #include "ui/SettingsPopup.h"
 
@@ -52,6 +53,8 @@ void OpenDialogAfterLoading(crownfield::GameHost& host, const std::string& dialo
             crownfield::SettingsPopup::Instance()->Show(true);
         if (dialog == "levelup" && crownfield::LevelUpPopup::Instance() != nullptr)
             crownfield::LevelUpPopup::Instance()->Show(true);
+        if (dialog == "map" && crownfield::FastTravelPopup::Instance() != nullptr)
+            crownfield::FastTravelPopup::Instance()->Show();  // its hooks switch the map's camera on
         if (dialog == "developer")
             if (auto* cheats = world.FindObjectOfType<crownfield::CheatsManager>())
                 cheats->Show();

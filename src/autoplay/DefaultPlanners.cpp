@@ -2,6 +2,7 @@
 
 #include "autoplay/CampPlanner.h"
 #include "autoplay/CoinPlanner.h"
+#include "autoplay/FastTravelPlanner.h"
 #include "autoplay/ConstructionPlanner.h"
 #include "autoplay/FlagPlanner.h"
 #include "autoplay/LevelUpPlanner.h"
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     planners.push_back(std::make_unique<LevelUpPlanner>());
     planners.push_back(std::make_unique<UpgradePlanner>());
     planners.push_back(std::make_unique<TutorialPlanner>());
+    planners.push_back(std::make_unique<FastTravelPlanner>());
     planners.push_back(std::make_unique<CoinPlanner>());
     planners.push_back(std::make_unique<TileUnlockPlanner>());
     planners.push_back(std::make_unique<ConstructionPlanner>());

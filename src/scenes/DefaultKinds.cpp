@@ -10,6 +10,7 @@
 #include "military/army/ArmyKinds.h"
 #include "military/conquest/ConquestKinds.h"
 #include "player/PlayerKinds.h"
+#include "player/travel/TravelKinds.h"
 #include "resources/ResourceKinds.h"
 #include "resources/nodes/NodeKinds.h"
 #include "tiles/TileKinds.h"
@@ -33,6 +34,7 @@ KindRegistry DefaultKinds() {
     military::army::RegisterKinds(kinds);
     construction::RegisterKinds(kinds);
     military::conquest::RegisterKinds(kinds);
+    player::travel::RegisterKinds(kinds);
     game::devtools::RegisterKinds(kinds);
     ui::onboarding::RegisterKinds(kinds);
     return kinds;

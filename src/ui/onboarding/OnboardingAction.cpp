@@ -8,7 +8,7 @@ void CheckedOnboardingAction::Execute() {
     Test();
 }
 
-void CheckedOnboardingAction::Update() {
+void CheckedOnboardingAction::Poll() {
     if (check)
         Test();
 }

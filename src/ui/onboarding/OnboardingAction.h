@@ -26,6 +26,9 @@ public:
     virtual std::string Name() const { return "Action"; }
     // Starts watching the condition.
     virtual void Execute() {}
+    // The manager's call every frame while this is the current task: a task that tests a state tests it
+    // here, so the tasks waiting their turn cost nothing.
+    virtual void Poll() {}
 
     void ActionDone() { onActionDone.Invoke(); }
 
@@ -36,16 +39,17 @@ private:
 
 // A task whose condition is a state to test (a building ready, a tile open, a kingdom captured, a
 // currency held): tested once at Execute, where a condition that already holds is done at once, then
-// every frame until it holds. Done once; a condition that stops holding afterwards changes nothing.
+// every frame (Poll) until it holds. Done once; a condition that stops holding afterwards changes
+// nothing.
 class CheckedOnboardingAction : public OnboardingAction {
 public:
     bool check = false;
 
     void Execute() override;
+    void Poll() override;
 
 protected:
     virtual bool ConditionMet() const = 0;
-    void Update() override;
 
 private:
     void Test();

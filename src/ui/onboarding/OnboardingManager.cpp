@@ -115,6 +115,12 @@ void OnboardingManager::OnDestroy() {
 }
 
 void OnboardingManager::Update() {
+    Frame();
+}
+
+void OnboardingManager::Frame() {
+    if (OnboardingAction* action = CurrentAction())
+        action->Poll();
     UpdateArrow();
 }
 

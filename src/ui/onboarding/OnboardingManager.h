@@ -55,6 +55,9 @@ public:
     void NextAction();
     // Ends the tutorial at once: the stored index is one beyond the list's end.
     void Complete();
+    // The work of a frame (its Update): the current task's check, then the pointer and the compass. Only
+    // the current task is touched, so a long list costs nothing more.
+    void Frame();
 
     // Where the pointer goes for a target projected to `target` (pixels from the bottom left, z its depth
     // in front of the camera) with the hero projected to `hero`, on a screen of `screen` pixels: on the

@@ -51,7 +51,7 @@ struct StationSettings {
     Placement placement;
     LevelReference style;
     std::optional<LevelReference> kingdom;
-    engine::Vector3 stop{0.0f, 0.0f, -2.5f};
+    engine::Vector3 stop{0.0f, 0.0f, -4.0f};
     float radius = 2.0f;
     TileFeaturePrefab feature;
 };

@@ -10,7 +10,9 @@ namespace crownfield {
 //   style       the style it is painted in (the kingdom's, or the player's at home)
 //   kingdom     optional: the kingdom whose station it is; captured with it. Without one it is the
 //               home station, captured from the start
-//   stop        where the horse starts and stops and the hero is placed, relative ([0, 0, -2.5])
+//   stop        where the horse starts and stops and the hero is placed, relative ([0, 0, -4]); farther
+//               from the station than its radius and the hero's body (1.5), or the hero arrives
+//               standing in the zone and the map opens again
 //   radius      of the zone (2)
 //   tile, tiles, hint           see TileFeaturePrefab: shown while its land is open
 class FastTravelStationBuilder : public PrefabBuilder {

@@ -75,11 +75,14 @@ void AutoplayPlayer::Feed(engine::InputCollector& input) {
         hand_.Rest(input);
         return;
     }
-    if (view.Hero()->IsRespawning() || !view.Hero()->Controllable()) {
+    if (view.Hero()->IsRespawning()) {
         hand_.Rest(input);
         walker_.Reset();
         return;
     }
+    held_ = !view.Hero()->Controllable();
+    if (held_)
+        walker_.Reset();
     sincePlan_ += frameTime;
     // Between intents the next one is chosen at once, unless the last round found nothing to do.
     if (sincePlan_ >= PLAN_SECONDS || (!current_ && idleSince_ < 0.0)) {
@@ -118,7 +121,7 @@ std::vector<Intent> AutoplayPlayer::Proposals(const PlayView& view,
     for (const std::unique_ptr<Planner>& planner : planners_)
         planner->Propose(view, intents);
     std::erase_if(intents, [&](const Intent& intent) {
-        return IsSetAside(givenUp_, intent.target.Get(), view.GameTime()) ||
+        return (held_ && !intent.IsTap()) || IsSetAside(givenUp_, intent.target.Get(), view.GameTime()) ||
                IsSetAside(tapped_, intent.target.Get(), realTime_) || KeptOut(intent, places);
     });
     return intents;
@@ -155,6 +158,10 @@ void AutoplayPlayer::Plan(const PlayView& view) {
         planner->KeepOut(view, places);
     std::vector<Intent> intents = Proposals(view, places);
     offered_ = !intents.empty();
+    if (intents.empty() && held_) {
+        current_.reset();  // waiting for what holds the hero is not idling
+        return;
+    }
     if (intents.empty()) {
         current_.reset();
         if (idleSince_ < 0.0)
@@ -239,7 +246,7 @@ void AutoplayPlayer::Start(const PlayView& view, Intent intent, float pathLength
 }
 
 void AutoplayPlayer::Act(const PlayView& view, engine::InputCollector& input, float frameTime) {
-    if (!current_) {
+    if (!current_ || (held_ && !current_->IsTap())) {
         hand_.Rest(input);
         return;
     }

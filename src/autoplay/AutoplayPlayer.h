@@ -108,6 +108,9 @@ private:
     PlayHabits habits_;
     // Whether the last planning round found anything to do.
     bool offered_ = false;
+    // Whether a dialog holds the hero (the fast-travel map): only taps are planned then, such as the
+    // dialog's close button, since steering does nothing.
+    bool held_ = false;
     // Targets left out of the plans for a while: given up (until a game time) or just tapped (until a
     // real time, summed from the frame times).
     struct SetAside {

@@ -16,6 +16,7 @@
 #include "app/AutoplayStage.h"
 #include "app/GameHost.h"
 #include "autoplay/ConstructionPlanner.h"
+#include "autoplay/FastTravelPlanner.h"
 #include "autoplay/FlagPlanner.h"
 #include "autoplay/PacingReport.h"
 #include "autoplay/Planner.h"
@@ -32,6 +33,8 @@
 #include "military/army/FormationController.h"
 #include "military/conquest/FlagCaptureController.h"
 #include "military/conquest/KingdomController.h"
+#include "player/PlayerController.h"
+#include "player/travel/FastTravelPopup.h"
 #include "resources/CollectibleController.h"
 #include "tiles/TileController.h"
 #include "tiles/TileUnlockInteractionTrigger.h"
@@ -361,6 +364,52 @@ INSTANTIATE_TEST_SUITE_P(DefaultLevel, AutoplayTightSpots,
                                                      {},
                                                      {{-8.3f, 0.0f, -7.0f}, {-8.0f, 0.0f, 0.5f}}}),
                          [](const ::testing::TestParamInfo<TightSpot>& info) { return info.param.name; });
+
+struct StationWalk {
+    const char* name;
+    bool mapShownAtStart;
+};
+
+class AutoplayPastAStation : public ::testing::TestWithParam<StationWalk> {};
+
+// The home station on d1 stands in the way from the north of the tile to its south-west corner. The
+// player walks around its zone, so the map never opens on the way; with the map open from the start
+// (the hero held) it closes the map first. Either way it gets there and can be steered at the end.
+TEST_P(AutoplayPastAStation, ThePlayerWalksAroundItsZoneAndClosesAMapThatIsOpen) {
+    constexpr double kBound = 30.0;
+    engine::TempFolder folder;
+    nlohmann::json save = {{"entities", {{"tile:d1", {{"data", {{"unlocked", true}}}}}}}};
+    std::ofstream(folder / "save_data.json") << save.dump();
+    Game game(folder.Path());
+    game.StepSeconds(0.1f);
+    FastTravelPopup* map = FastTravelPopup::Instance();
+    ASSERT_NE(map, nullptr);
+    if (GetParam().mapShownAtStart)
+        map->Show();
+    auto walk = std::make_unique<WalkThrough>(
+        std::vector<engine::Vector3>{{3.5f, 0.0f, -16.5f}, {-2.0f, 0.0f, -23.5f}});
+    const WalkThrough& route = *walk;
+    std::vector<std::unique_ptr<Planner>> planners;
+    planners.push_back(std::move(walk));
+    planners.push_back(std::make_unique<FastTravelPlanner>());
+    game.Play(std::move(planners));
+    double shownFor = 0.0;
+    while (route.Reached() < route.Count() && game.GameTime() < kBound) {
+        game.StepSeconds(0.1f);
+        shownFor += map->IsShown() ? 0.1 : 0.0;
+    }
+    EXPECT_EQ(route.Reached(), route.Count())
+        << "waypoints reached by " << kBound << " s; the hero is at " << game.View().HeroPosition().x << ", "
+        << game.View().HeroPosition().z;
+    EXPECT_FALSE(map->IsShown());
+    EXPECT_LE(shownFor, GetParam().mapShownAtStart ? 3.0 : 0.0) << "seconds the map was open on the way";
+    EXPECT_TRUE(game.View().Hero()->Controllable());
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultLevel, AutoplayPastAStation,
+                         ::testing::Values(StationWalk{"MapClosed", false},
+                                           StationWalk{"MapOpenAtStart", true}),
+                         [](const ::testing::TestParamInfo<StationWalk>& info) { return info.param.name; });
 
 // The red kingdom's land open, with money for five soldiers and more: the player recruits to the cap,
 // keeps off the flag while its defenders stand, beats the camp and then stands at the flag until the

@@ -148,8 +148,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (flag == "--open-dialog") {
             if (!value(options.openDialog) ||
                 (options.openDialog != "settings" && options.openDialog != "levelup" &&
-                 options.openDialog != "map" && options.openDialog != "developer")) {
-                return {std::nullopt, "--open-dialog needs 'settings', 'levelup', 'map' or 'developer'"};
+                 options.openDialog != "map" && options.openDialog != "clean" &&
+                 options.openDialog != "developer")) {
+                return {std::nullopt,
+                        "--open-dialog needs 'settings', 'levelup', 'map', 'clean' or 'developer'"};
             }
         } else if (flag == "--developer-tools") {
             if (!GameSettings::kDeveloperToolsBuilt)
@@ -182,9 +184,9 @@ std::string UsageText() {
            "  --frames N          how many frames a screenshot run renders first (default 60)\n"
            "  --size WxH          the window's or the screenshot's size in pixels (default 1280x720)\n"
            "  --open-dialog NAME  developer aid: open the 'settings', 'levelup' or fast-travel 'map'\n"
-           "                      dialog, or the 'developer' panel (with --developer-tools), as soon as the "
-           "game has\n"
-           "                      loaded (for screenshots of the dialogs)\n"
+           "                      dialog, switch to the 'clean' screen, or open the 'developer'\n"
+           "                      panel (with --developer-tools), as soon as the game has loaded\n"
+           "                      (for screenshots of the dialogs)\n"
            "  --developer-tools   a developer build only (make dev): the developer panel and its\n"
            "                      cheats, and the capture keys\n"
            "  --autoplay          the game plays itself through the player's input (headless, in\n"

@@ -27,8 +27,8 @@ struct LaunchOptions {
     std::string screenshotFile;  // when set: render offscreen, write this PNG and quit
     int frames = kDefaultScreenshotFrames;
     PixelSize size = kDefaultSize;  // of the window, or of the screenshot
-    std::string openDialog;         // developer aid: "settings", "levelup", "map" or "developer", opened once
-                                    // loading is done
+    std::string openDialog;         // developer aid: "settings", "levelup", "map", "clean" (the clean
+                                    // screen) or "developer", opened once loading is done
     bool developerTools = false;    // a developer build's panel and cheats (make dev); refused elsewhere
     bool secondsGiven = false;      // --seconds was on the command line (an autoplay run has its own end)
     bool autoplay = false;          // the game plays itself through the player's input

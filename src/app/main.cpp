@@ -14,6 +14,7 @@
 #include "app/WebFrontend.h"
 #endif
 #include "engine/platform/ProcessSignals.h"
+#include "engine/ui/Button.h"
 #include "game/LoadingManager.h"
 #include "game/devtools/CheatsManager.h"
 #include "player/travel/FastTravelPopup.h"
@@ -55,6 +56,10 @@ void OpenDialogAfterLoading(crownfield::GameHost& host, const std::string& dialo
             crownfield::LevelUpPopup::Instance()->Show(true);
         if (dialog == "map" && crownfield::FastTravelPopup::Instance() != nullptr)
             crownfield::FastTravelPopup::Instance()->Show();  // its hooks switch the map's camera on
+        if (dialog == "clean")  // as the player does it: the heads-up's button, which fades the screens
+            for (engine::ui::Button* button : world.FindObjectsOfType<engine::ui::Button>())
+                if (button->GetObject().GetName() == "Clean Screen Button")
+                    button->Press();
         if (dialog == "developer")
             if (auto* cheats = world.FindObjectOfType<crownfield::CheatsManager>())
                 cheats->Show();

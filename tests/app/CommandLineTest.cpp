@@ -95,7 +95,8 @@ TEST(CommandLine, RefusesBadInputWithAMessage) {
              Case{{"--screenshot", "a.png", "--record", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--replay", "a.rec"}, "--screenshot goes with none of"},
              Case{{"--screenshot", "a.png", "--report", "a.json"}, "--screenshot goes with none of"},
-             Case{{"--open-dialog", "cheats"}, "--open-dialog needs 'settings', 'levelup', 'map' or 'developer'"},
+             Case{{"--open-dialog", "cheats"},
+                  "--open-dialog needs 'settings', 'levelup', 'map', 'clean' or 'developer'"},
              Case{{"--open-dialog", "developer"}, "--open-dialog developer needs --developer-tools"},
          }) {
         ParseResult result = ParseCommandLine(c.arguments);

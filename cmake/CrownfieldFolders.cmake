@@ -36,6 +36,7 @@ set(CROWNFIELD_SOURCE_FOLDERS
   player/travel
   game/devtools
   ui/onboarding
+  resources/logistics
   scenes
   autoplay
   app

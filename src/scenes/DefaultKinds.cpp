@@ -12,6 +12,7 @@
 #include "player/PlayerKinds.h"
 #include "player/travel/TravelKinds.h"
 #include "resources/ResourceKinds.h"
+#include "resources/logistics/LogisticsKinds.h"
 #include "resources/nodes/NodeKinds.h"
 #include "tiles/TileKinds.h"
 #include "ui/UiKinds.h"
@@ -37,6 +38,7 @@ KindRegistry DefaultKinds() {
     player::travel::RegisterKinds(kinds);
     game::devtools::RegisterKinds(kinds);
     ui::onboarding::RegisterKinds(kinds);
+    resources::logistics::RegisterKinds(kinds);
     return kinds;
 }
 

@@ -37,6 +37,7 @@ constexpr float kSignIconSize = 2.2f;
 constexpr float kSignIconHeight = 4.6f;  // over the sign's board
 
 struct NodeSettings {
+    std::optional<LevelId> id;
     ResourceNodeArt::Type type = ResourceNodeArt::Type::Tree;
     std::string typeName;
     Placement placement;
@@ -63,6 +64,7 @@ struct ZoneSettings {
 
 NodeSettings ReadNode(LevelNode& entry) {
     NodeSettings node;
+    node.id = entry.OptionalId(MiningZoneBuilder::kResourceIdSpace);
     const std::span<const std::string_view> types = ResourceNodeArt::TypeNames();
     node.typeName = entry.RequireChoice("type", {types[0], types[1], types[2], types[3]});
     node.type = ResourceNodeArt::TypeNamed(node.typeName);
@@ -140,6 +142,8 @@ ResourceController& BuildNode(const NodeSettings& settings, engine::SceneObject&
     engine::SceneObject& piece = ResourceNodeArt::BuildPiece(settings.currency.target.id, object, context);
     node.SetCollectibleTemplate(piece.GetComponent<CollectibleController>());
     mining.AddOre(node);
+    if (settings.id)
+        context.Register(*settings.id, object);
     return node;
 }
 

@@ -18,6 +18,8 @@ namespace crownfield {
 //   miningProwess  the factor on the pieces per hit (default 1, above 0); it stands for the hero's
 //                  mining upgrade until there is one
 //   nodes          the nodes (at least one), each placed relative to the zone:
+//     id                    optional, in the space "resource": how storages name the nodes their
+//                           workers harvest
 //     type                  "tree", "woodPile", "cropField" or "ironMine"
 //     position, rotation, scale
 //     resourceType          the model variant (default the type's first: tree "pine" or "oak",
@@ -33,6 +35,7 @@ class MiningZoneBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "miningZone";
 
+    static constexpr const char* kResourceIdSpace = "resource";
     BuildStep Read(LevelNode& entry) const override;
 };
 

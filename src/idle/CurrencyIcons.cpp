@@ -104,6 +104,15 @@ void PaintTile(IconPainter& p) {
     p.Fill(S::Segment({0.08f, 0.36f}, {0.92f, 0.36f}, 0.02f), HexColor(0x4E8A2A));
 }
 
+// A cottage: plastered walls under a red pitched roof, a door and a chimney.
+void PaintHouse(IconPainter& p) {
+    p.Fill(S::Box({0.72f, 0.72f}, {0.05f, 0.1f}), HexColor(0x8D8D8D));
+    p.Fill(S::Box({0.5f, 0.36f}, {0.3f, 0.2f}), HexColor(0xF0E6D2));
+    p.Fill(S::Polygon({{0.12f, 0.54f}, {0.88f, 0.54f}, {0.5f, 0.86f}}), HexColor(0xC0392B));
+    p.Fill(S::Box({0.5f, 0.27f}, {0.07f, 0.11f}), HexColor(0x6D4C2F));
+    p.Fill(S::Box({0.33f, 0.4f}, {0.06f, 0.06f}), HexColor(0x7FB3D5));
+}
+
 }  // namespace
 
 const std::vector<engine::ui::IconArt>& CurrencyIcons() {
@@ -117,6 +126,7 @@ const std::vector<engine::ui::IconArt>& CurrencyIcons() {
         {{"crown", "kingdoms"}, PaintCrown},
         {{"xp", "star"}, PaintStar},
         {{"tile"}, PaintTile},
+        {{"house"}, PaintHouse},
     };
     return icons;
 }

@@ -10,8 +10,8 @@
 namespace IdleFramework {
 
 // The pictures of the game's currencies, by the icon names their data assets carry: money (also
-// "coin"), wood, food, iron, stone, soldiers ("swords"), crown ("kingdoms"), XP ("star"), and the
-// unlocked-tile count ("tile", a square of land).
+// "coin"), wood, food, iron, stone, soldiers ("swords"), crown ("kingdoms"), XP ("star"), the
+// unlocked-tile count ("tile", a square of land) and houses ("house", a cottage).
 const std::vector<engine::ui::IconArt>& CurrencyIcons();
 
 // Whether `name` is one of the currency icons' names (aliases included).

@@ -22,7 +22,7 @@ protected:
 TEST_F(CurrencyIconsTest, EveryCurrencyHasItsOwnPaintedCellBesideTheInterfaceIcons) {
     ExpectEachIconPaintedInACellOfItsOwn(store, library,
                                          {"money", "wood", "food", "iron", "stone", "soldiers", "crown", "xp",
-                                          "tile", "settings", "close", "lock"});
+                                          "tile", "house", "settings", "close", "lock"});
     EXPECT_EQ(library.Find("coin"), library.Find("money"));
     EXPECT_EQ(library.Find("swords"), library.Find("soldiers"));
     EXPECT_EQ(library.Find("kingdoms"), library.Find("crown"));

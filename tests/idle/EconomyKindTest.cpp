@@ -144,7 +144,7 @@ TEST_P(EconomyKindErrors, ReportExactlyTheseErrors) {
 }
 
 const std::string kKnownIcons =
-    "known: money, coin, wood, food, iron, stone, soldiers, swords, crown, kingdoms, xp, star, tile";
+    "known: money, coin, wood, food, iron, stone, soldiers, swords, crown, kingdoms, xp, star, tile, house";
 
 INSTANTIATE_TEST_SUITE_P(
     Currencies, EconomyKindErrors,

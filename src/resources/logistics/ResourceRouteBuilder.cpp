@@ -12,6 +12,7 @@
 #include "military/StyleController.h"
 #include "resources/logistics/CartPrefab.h"
 #include "resources/logistics/HouseController.h"
+#include "resources/logistics/KingdomLink.h"
 #include "resources/logistics/ResourceTransportController.h"
 #include "resources/logistics/StorageArt.h"
 #include "resources/logistics/StorageBuilder.h"
@@ -30,6 +31,7 @@ struct RouteSettings {
     std::vector<LevelReference> storages;
     float speed = 5.0f;
     TileFeaturePrefab feature;
+    std::optional<LevelReference> kingdom;
 };
 
 struct HouseSettings {
@@ -39,6 +41,7 @@ struct HouseSettings {
     LevelReference currency;
     LevelReference style;
     TileFeaturePrefab feature;
+    std::optional<LevelReference> kingdom;
 };
 
 RouteSettings ReadRoute(LevelNode& entry) {
@@ -53,6 +56,7 @@ RouteSettings ReadRoute(LevelNode& entry) {
         entry.Error("storages", "a route calls at one storage at least");
     route.speed = ReadPositive(entry, "speed", route.speed);
     route.feature = TileFeaturePrefab::Read(entry);
+    route.kingdom = ReadKingdom(entry);
     return route;
 }
 
@@ -67,6 +71,7 @@ HouseSettings ReadHouse(LevelNode& entry) {
                                           entry.PathOf("currency")};
     house.style = entry.RequireReference("style", StyleBuilder::kIdSpace);
     house.feature = TileFeaturePrefab::Read(entry);
+    house.kingdom = ReadKingdom(entry);
     return house;
 }
 
@@ -93,6 +98,7 @@ engine::SceneObject* BuildRoute(const RouteSettings& settings, LevelBuildContext
         });
     }
     StyleBuilder::LinkStyle(context, settings.style, root);
+    JoinKingdom(context, settings.kingdom, root);
     if (settings.feature.Any())
         settings.feature.AddTo(root, content, context);
     context.Register(settings.id.level, root);
@@ -124,6 +130,7 @@ engine::SceneObject* BuildHouse(const HouseSettings& settings, LevelBuildContext
             linked->SetCurrency(counted->GetCurrencyData());
     });
     StyleBuilder::LinkStyle(context, settings.style, root);
+    JoinKingdom(context, settings.kingdom, root);
     if (settings.feature.Any())
         settings.feature.AddTo(root, content, context);
     context.Register(settings.id.level, root);

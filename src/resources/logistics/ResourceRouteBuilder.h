@@ -13,6 +13,8 @@ namespace crownfield {
 //   storages    ids of the storages it calls at, in order (space "storage", at least one)
 //   speed       the cart's speed in units per second (default 5)
 //   tile, tiles, hint    the land it stands on (see TileFeaturePrefab)
+//   kingdom     the kingdom whose capture sets the cart going (space "kingdom"): the route's style joins
+//               its repaint, and its captured mark is what the route reads
 class ResourceRouteBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "route";
@@ -28,6 +30,7 @@ public:
 //   currency    the currency that counts houses (default "houses")
 //   style       the kingdom's style (space "style")
 //   tile, tiles, hint    the land it stands on (see TileFeaturePrefab)
+//   kingdom     the kingdom it belongs to (space "kingdom"): repainted when it is captured
 class HouseBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "house";

@@ -16,6 +16,7 @@
 #include "interaction/ZoneGround.h"
 #include "military/StyleBuilder.h"
 #include "military/StyleController.h"
+#include "resources/logistics/KingdomLink.h"
 #include "resources/logistics/LevelUpgrade.h"
 #include "resources/logistics/StorageArt.h"
 #include "resources/logistics/StorageController.h"
@@ -64,6 +65,7 @@ struct StorageSettings {
     engine::Vector3 store{0.0f, 0.0f, 2.0f};
     engine::Vector3 spawn{0.0f, 0.0f, 2.0f};
     TileFeaturePrefab feature;
+    std::optional<LevelReference> kingdom;
 };
 
 LevelUpgrade WorkerQuantityDefaults() {
@@ -125,6 +127,7 @@ StorageSettings ReadStorage(LevelNode& entry) {
     storage.store = entry.OptionalVector3("store", storage.store);
     storage.spawn = entry.OptionalVector3("spawn", storage.spawn);
     storage.feature = TileFeaturePrefab::Read(entry);
+    storage.kingdom = ReadKingdom(entry);
     return storage;
 }
 
@@ -230,6 +233,11 @@ engine::SceneObject* BuildStorage(const StorageSettings& settings, LevelBuildCon
 
     StyleBuilder::LinkStyle(context, settings.style, root);
     Link(settings, context, storage);
+    const engine::Handle<StorageController> handle(storage);
+    JoinKingdom(context, settings.kingdom, root, [handle](KingdomController& kingdom) {
+        if (StorageController* linked = handle.Get())
+            linked->SetKingdom(&kingdom);
+    });
     if (settings.feature.Any())
         settings.feature.AddTo(root, content, context);
     context.Register(settings.id.level, storage.GetObject());

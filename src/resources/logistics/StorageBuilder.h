@@ -26,6 +26,8 @@ namespace crownfield {
 //   store       where workers unload and carts call (default [0, 0, 2])
 //   spawn       where workers come out (default [0, 0, 2])
 //   tile, tiles, hint    the land it stands on (see TileFeaturePrefab)
+//   kingdom     the kingdom it belongs to (space "kingdom"; none: the player's land): the shed and every
+//               worker it makes are repainted when the kingdom is captured
 class StorageBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "storage";

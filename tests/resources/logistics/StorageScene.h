@@ -46,15 +46,14 @@ struct StorageSetup {
     engine::Vector3 position{0.0f, 0.0f, -10.0f};
 };
 
-// A storage's world, built as the level builds one: the saved scene (economy, save manager, game
-// manager; the record lives in `data`, so a second scene on the same folder is the game after a
-// restart) with physics, a walkable field of 5 × 5 land tiles from -25 to 25, a heads-up bar that shows
-// money and wood (its flying icons counted), the wood currency (saved as "currency:wood") and one wood
-// storage saved as "storage:s" whose workers come from the game's worker prefab. Nodes are added with
-// AddNode before Start(), which creates everything and runs the first frame (the load happens in it).
-class StorageScene {
+// The world of the logistics buildings: the saved scene (economy, save manager, game manager; the record
+// lives in `data`, so a second scene on the same folder is the game after a restart) with physics, a
+// walkable field of 5 × 5 land tiles from -25 to 25, a heads-up bar whose flying icons are counted, and
+// the wood currency (saved as "currency:wood"). Start() creates what was added and runs the first frame
+// (the load happens in it).
+class LogisticsScene {
 public:
-    explicit StorageScene(engine::testing::ScopedDataFolder& data, const StorageSetup& setup = {})
+    explicit LogisticsScene(engine::testing::ScopedDataFolder& data)
         : scene(data), navigation(scene.World()) {
         engine::physics::InstallPhysics(scene.Engine());
         scene.Engine().AddFrameStartHook(
@@ -63,14 +62,84 @@ public:
             for (int x = -2; x <= 2; ++x)
                 navigation.Surface().AddTile(x, z);
         context.SetParent(&scene.Root());
-        woodData = std::make_shared<IdleFramework::CurrencyData>("wood", "Wood", "wood");
-        engine::SceneObject& currency = scene.SavedObject("Wood", "currency:wood");
-        wood = &currency.AddComponent<IdleFramework::CurrencyController>();
-        wood->SetId("wood");
-        wood->SetPrefix("wood");
-        wood->SetCurrencyData(woodData);
-        scene.economy.manager->AddCurrency(*wood);
         BuildBar();
+        wood = &AddCurrency("wood");
+        woodData = wood->GetCurrencyData();
+    }
+
+    // A currency of the economy, saved as "currency:<id>", with its element in the bar.
+    IdleFramework::CurrencyController& AddCurrency(const std::string& id) {
+        auto data = std::make_shared<IdleFramework::CurrencyData>(id, id, id);
+        engine::SceneObject& object = scene.SavedObject("Currency " + id, "currency:" + id);
+        auto& currency = object.AddComponent<IdleFramework::CurrencyController>();
+        currency.SetId(id);
+        currency.SetPrefix(id);
+        currency.SetCurrencyData(data);
+        scene.economy.manager->AddCurrency(currency);
+        bar->AddCurrency(BarElement(data));
+        return currency;
+    }
+
+    void Start() { scene.Start(); }
+    void Step(int frames = 1) { scene.Step(frames); }
+    void StepSeconds(float seconds) { scene.StepSeconds(seconds); }
+    template <class Condition>
+    bool StepUntil(Condition done, float seconds) {
+        for (int frame = 0; frame < support::FramesIn(seconds); ++frame) {
+            if (done())
+                return true;
+            Step();
+        }
+        return done();
+    }
+
+    IdleFramework::CurrencyController& Money() { return *scene.economy.money; }
+
+    SavedScene scene;
+    engine::navigation::NavigationSystem navigation;
+    LevelBuildContext context{scene.World()};
+    IdleFramework::InterfaceManager* bar = nullptr;
+    int flyingIcons = 0;
+    IdleFramework::CurrencyController* wood = nullptr;
+    std::shared_ptr<IdleFramework::CurrencyData> woodData;
+
+protected:
+    engine::SceneObject& Ui(const std::string& name, engine::SceneObject* parent) {
+        return engine::ui::CreateUiObject(scene.World(), name, parent != nullptr ? parent : &scene.Root());
+    }
+
+private:
+    IdleFramework::UICurrencyController& BarElement(std::shared_ptr<IdleFramework::CurrencyData> data) {
+        engine::SceneObject& object = Ui("Currency " + data->Id(), &bar->GetObject());
+        auto& element = object.AddComponent<IdleFramework::UICurrencyController>();
+        element.SetCurrency(std::move(data));
+        element.SetIcon(&Ui("Icon", &object).AddComponent<engine::ui::Image>());
+        element.SetLabel(&Ui("Amount", &object).AddComponent<engine::ui::Text>());
+        return element;
+    }
+
+    void BuildBar() {
+        engine::SceneObject& canvas = Ui("HUD", nullptr);
+        auto& screen = canvas.AddComponent<engine::ui::Canvas>();
+        bar = &canvas.AddComponent<IdleFramework::InterfaceManager>();
+        bar->SetMainCanvas(&screen);
+        bar->SetCurrencyAnimationMinDelay(0.0f);
+        bar->SetMoney(&BarElement(scene.economy.moneyData));
+        engine::SceneObject& particle = Ui("Icon", &canvas);
+        particle.AddComponent<engine::ui::Image>();
+        particle.SetActive(false);
+        bar->SetCurrencyParticleTemplate(&particle);
+        bar->onParticleAnimation.AddListener([this] { ++flyingIcons; });
+        scene.game->SetInterfaceManager(bar);
+    }
+};
+
+// One wood storage saved as "storage:s" in the logistics world, built as the level builds one; its
+// workers come from the game's worker prefab. Nodes are added with AddNode before Start().
+class StorageScene : public LogisticsScene {
+public:
+    explicit StorageScene(engine::testing::ScopedDataFolder& data, const StorageSetup& setup = {})
+        : LogisticsScene(data) {
         BuildStorage(setup);
     }
 
@@ -105,64 +174,14 @@ public:
         return *popup;
     }
 
-    void Start() { scene.Start(); }
-    void Step(int frames = 1) { scene.Step(frames); }
-    void StepSeconds(float seconds) { scene.StepSeconds(seconds); }
-    template <class Condition>
-    bool StepUntil(Condition done, float seconds) {
-        for (int frame = 0; frame < support::FramesIn(seconds); ++frame) {
-            if (done())
-                return true;
-            Step();
-        }
-        return done();
-    }
-
-    IdleFramework::CurrencyController& Money() { return *scene.economy.money; }
     WorkerController& Worker(size_t index = 0) { return *storage->Workers().at(index).Get(); }
 
-    SavedScene scene;
-    engine::navigation::NavigationSystem navigation;
-    LevelBuildContext context{scene.World()};
-    std::shared_ptr<IdleFramework::CurrencyData> woodData;
-    IdleFramework::CurrencyController* wood = nullptr;
-    IdleFramework::InterfaceManager* bar = nullptr;
-    int flyingIcons = 0;
     engine::SceneObject* root = nullptr;
     StorageController* storage = nullptr;
     std::vector<ResourceController*> nodes;
     StoragePopup* popup = nullptr;
 
 private:
-    engine::SceneObject& Ui(const std::string& name, engine::SceneObject* parent) {
-        return engine::ui::CreateUiObject(scene.World(), name, parent != nullptr ? parent : &scene.Root());
-    }
-
-    IdleFramework::UICurrencyController& BarElement(std::shared_ptr<IdleFramework::CurrencyData> data) {
-        engine::SceneObject& object = Ui("Currency " + data->Id(), &bar->GetObject());
-        auto& element = object.AddComponent<IdleFramework::UICurrencyController>();
-        element.SetCurrency(std::move(data));
-        element.SetIcon(&Ui("Icon", &object).AddComponent<engine::ui::Image>());
-        element.SetLabel(&Ui("Amount", &object).AddComponent<engine::ui::Text>());
-        return element;
-    }
-
-    void BuildBar() {
-        engine::SceneObject& canvas = Ui("HUD", nullptr);
-        auto& screen = canvas.AddComponent<engine::ui::Canvas>();
-        bar = &canvas.AddComponent<IdleFramework::InterfaceManager>();
-        bar->SetMainCanvas(&screen);
-        bar->SetCurrencyAnimationMinDelay(0.0f);
-        bar->SetMoney(&BarElement(scene.economy.moneyData));
-        bar->AddCurrency(BarElement(woodData));
-        engine::SceneObject& particle = Ui("Icon", &canvas);
-        particle.AddComponent<engine::ui::Image>();
-        particle.SetActive(false);
-        bar->SetCurrencyParticleTemplate(&particle);
-        bar->onParticleAnimation.AddListener([this] { ++flyingIcons; });
-        scene.game->SetInterfaceManager(bar);
-    }
-
     WorkerUpgradeButton& WorkerButton(engine::SceneObject& popupObject, const std::string& name) {
         engine::SceneObject& object = Ui(name, &popupObject);
         object.AddComponent<engine::ui::Image>();

@@ -6,6 +6,8 @@
 #include "StorageScene.h"
 #include "engine/ui/Button.h"
 #include "idle/UpgradeModifierController.h"
+#include "military/StyleData.h"
+#include "military/conquest/KingdomController.h"
 #include "resources/logistics/StorageCapacityUpgradeButton.h"
 #include "resources/logistics/WorkerIdleState.h"
 
@@ -97,6 +99,32 @@ TEST(StorageWorkers, NoWalkablePointNearTheSpawnMeansNoWorkersUntilTheNextUpgrad
     scene.root->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
     ASSERT_TRUE(scene.storage->WorkerQuantityUpgrade()->Upgrade());
     EXPECT_EQ(scene.storage->Workers().size(), 2u);
+}
+
+// A worker takes the style of the storage's kingdom, or the player's once that kingdom is captured, and
+// joins the kingdom's repaint.
+TEST(StorageWorkers, WorkersAreDrawnInTheKingdomsStyleAndJoinItsRepaint) {
+    for (const bool captured : {false, true}) {
+        SCOPED_TRACE(captured ? "captured" : "not captured");
+        ScopedDataFolder data;
+        StorageScene scene(data);
+        auto red = std::make_shared<StyleData>();
+        red->mainColor = {0.8f, 0.1f, 0.1f, 1.0f};
+        auto player = std::make_shared<StyleData>();
+        player->mainColor = {0.1f, 0.3f, 0.9f, 1.0f};
+        scene.scene.game->SetMainStyle(player);
+        StyleController& style = *scene.root->GetComponent<StyleController>();
+        style.SetStyleData(red);
+        style.SetCaptured(captured);
+        auto& kingdom = scene.scene.Object("Kingdom").AddComponent<KingdomController>();
+        scene.storage->SetKingdom(&kingdom);
+        scene.Start();
+        ASSERT_EQ(scene.storage->Workers().size(), 1u);
+        const StyleController* looks = scene.Worker().GetObject().GetComponent<StyleController>();
+        EXPECT_EQ(looks->GetStyleData(), captured ? player : red);
+        ASSERT_EQ(kingdom.PaintOnCapture().size(), 1u);
+        EXPECT_EQ(kingdom.PaintOnCapture().front().Get(), looks);
+    }
 }
 
 class StorageVisit : public ::testing::Test {

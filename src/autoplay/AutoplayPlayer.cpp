@@ -91,6 +91,7 @@ void AutoplayPlayer::Feed(engine::InputCollector& input) {
         for (const std::unique_ptr<Planner>& planner : planners_)
             planner->Wants(view, shortfalls);
         view.SetShortfalls(std::move(shortfalls));
+        view.SetPursued(Current());
         Observe(view);
         Plan(view);
     }

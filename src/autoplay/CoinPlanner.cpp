@@ -1,7 +1,9 @@
 #include "autoplay/CoinPlanner.h"
 
 #include <cstdio>
+#include <unordered_set>
 
+#include "autoplay/StoragePlanner.h"
 #include "idle/InterfaceManager.h"
 #include "resources/CollectibleController.h"
 
@@ -25,10 +27,13 @@ std::string Label(const CollectibleController& piece) {
 }  // namespace
 
 void CoinPlanner::Propose(const PlayView& view, std::vector<Intent>& intents) {
+    // Pieces a worker's swing threw out fly to that worker.
+    const std::unordered_set<const CollectibleController*> workers = StoragePlanner::WorkersPieces(view);
     for (CollectibleController* piece : view.Objects<CollectibleController>()) {
         // A piece within the hero's reach flies in by itself once it may be picked up.
-        if (piece->Collected() || PlayView::FlatDistance(piece->GetTransform().GetPosition(),
-                                                         view.HeroPosition()) < COLLECTOR_REACH)
+        if (piece->Collected() || workers.count(piece) != 0 ||
+            PlayView::FlatDistance(piece->GetTransform().GetPosition(), view.HeroPosition()) <
+                COLLECTOR_REACH)
             continue;
         const std::optional<engine::Vector3> stand =
             view.StandingPoint(piece->GetTransform().GetPosition(), REACH);

@@ -8,7 +8,9 @@
 #include "autoplay/LevelUpPlanner.h"
 #include "autoplay/MiningPlanner.h"
 #include "autoplay/RecruitPlanner.h"
+#include "autoplay/StoragePlanner.h"
 #include "autoplay/TileUnlockPlanner.h"
+#include "autoplay/TradePlanner.h"
 #include "autoplay/TutorialPlanner.h"
 #include "autoplay/UpgradePlanner.h"
 
@@ -28,6 +30,8 @@ std::vector<std::unique_ptr<Planner>> DefaultPlanners() {
     planners.push_back(std::make_unique<CampPlanner>());
     // After the camps: a kingdom's camps are fought before its flag is taken.
     planners.push_back(std::make_unique<FlagPlanner>());
+    planners.push_back(std::make_unique<StoragePlanner>());
+    planners.push_back(std::make_unique<TradePlanner>());
     return planners;
 }
 

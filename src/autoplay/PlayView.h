@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "autoplay/Intent.h"
 #include "engine/core/World.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -59,6 +60,15 @@ public:
         shortfalls_ = std::move(shortfalls);
     }
     float Shortfall(std::string_view currency) const;
+    // What the player is doing as the round begins (nothing between intents); set by the player, so a
+    // planner can go on with what it started (tap the button of the zone the player walked to).
+    const Intent* Pursued() const { return pursued_ ? &*pursued_ : nullptr; }
+    void SetPursued(const Intent* intent) {
+        if (intent != nullptr)
+            pursued_ = *intent;
+        else
+            pursued_.reset();
+    }
 
     // The walkable point nearest `point`, no farther than `searchRadius` from it.
     std::optional<engine::Vector3> StandingPoint(const engine::Vector3& point,
@@ -82,6 +92,7 @@ private:
     double gameTime_ = 0.0;
     mutable std::map<std::type_index, std::any> objects_;
     std::map<std::string, float, std::less<>> shortfalls_;
+    std::optional<Intent> pursued_;
 };
 
 }  // namespace crownfield

@@ -4,6 +4,7 @@
 
 #include "content/Placement.h"
 #include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/CameraRig.h"
 #include "game/GameManager.h"
 #include "idle/EconomyBuilder.h"
@@ -20,12 +21,19 @@ BuildStep GameManagerBuilder::Read(LevelNode& entry) const {
     const float startingMoney = entry.OptionalFloat("startingMoney", 100.0f);
     const float costMultiplier = ReadPositive(entry, "globalCostMultiplier", 1.0f);
     const float tilesMultiplier = ReadPositive(entry, "globalTilesMultiplier", 1.0f);
+    const std::optional<engine::Vector3> deliveryPoint =
+        entry.Has("deliveryPoint") ? std::optional(entry.RequireVector3("deliveryPoint")) : std::nullopt;
     return [=](LevelBuildContext& context) -> engine::SceneObject* {
         engine::SceneObject& object = context.CreateObject("GameManager");
         object.AddComponent<engine::render::ImpulseSource>();
         auto& manager = object.AddComponent<GameManager>();
         manager.globalCostMultiplier = costMultiplier;
         manager.globalTilesMultiplier = tilesMultiplier;
+        if (deliveryPoint) {
+            engine::SceneObject& point = context.CreateChild("Delivery Point", object);
+            point.GetTransform().SetPosition(*deliveryPoint);
+            manager.SetMainResourceDeliveryPosition(&point);
+        }
         const engine::Handle<GameManager> handle(&manager);
         context.Link(economy, [handle, startingMoney](engine::SceneObject& root) {
             const auto* idle = IdleFramework::EconomyBuilder::ManagerOf(root);

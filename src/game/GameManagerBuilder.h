@@ -10,6 +10,8 @@ namespace crownfield {
 //   hero                   the hero entry (optional)
 //   startingMoney          money granted on the first launch (default 100)
 //   globalCostMultiplier, globalTilesMultiplier   factors of tile unlock costs (default 1)
+//   deliveryPoint          where carts deliver the stock of a captured kingdom's storages (optional;
+//                          none: the origin)
 class GameManagerBuilder : public PrefabBuilder {
 public:
     // The id space of the hero entry, which the game manager and the camera refer to; the hero's

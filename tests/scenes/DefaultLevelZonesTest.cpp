@@ -39,8 +39,8 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAMiningZoneForEachR
         EXPECT_GT(coin->Amount().amount, 0.0f);
     }
     // Beside the tiles' unlock zones, a mining zone for each resource, each one tile feature: the
-    // tutorial's iron rock, the grove and the crop field on open land, the wood pile and the mine behind
-    // land to unlock.
+    // tutorial's iron rock, the grove and the crop field on open land, the wood pile, the mine and
+    // kingdom_east's grove behind land to unlock.
     std::vector<ZoneOnLand> zones;
     for (const MiningController* zone : engine.GetWorld().FindObjectsOfType<MiningController>(true)) {
         const auto* feature = zone->GetObject().GetComponentInParent<TileFeatureController>();
@@ -54,11 +54,9 @@ TEST(DefaultLevelZonesTest, TheDefaultLevelHasCoinsOfMoneyAndAMiningZoneForEachR
         }
         zones.push_back(found);
     }
-    const std::vector<ZoneOnLand> expected = {{"d2", {"iron"}},
-                                              {"c3", {"wood", "wood", "wood"}},
-                                              {"e2", {"food", "food"}},
-                                              {"b4", {"wood"}},
-                                              {"g3", {"iron", "iron"}}};
+    const std::vector<ZoneOnLand> expected = {{"d2", {"iron"}},         {"c3", {"wood", "wood", "wood"}},
+                                              {"e2", {"food", "food"}}, {"b4", {"wood"}},
+                                              {"g3", {"iron", "iron"}}, {"g5", {"wood", "wood"}}};
     ASSERT_EQ(zones.size(), expected.size());
     for (size_t i = 0; i < zones.size(); ++i) {
         EXPECT_EQ(zones[i].tile, expected[i].tile);

@@ -10,6 +10,7 @@
 #include "resources/logistics/StorageBuilder.h"
 #include "resources/logistics/StorageController.h"
 #include "resources/logistics/StorageDialogBuilder.h"
+#include "resources/logistics/StorageInvariants.h"
 #include "resources/logistics/TradingPostBuilder.h"
 
 namespace crownfield::resources::logistics {
@@ -42,6 +43,7 @@ void RegisterKinds(KindRegistry& kinds) {
     kinds.Register<ResourceRouteBuilder>("resourceRoute");
     kinds.Register<HouseBuilder>("house");
     kinds.Summary().Add(StorageSummaryLines);
+    kinds.Invariants().Add(StorageInvariantProblems);
 }
 
 }  // namespace crownfield::resources::logistics

@@ -101,24 +101,23 @@ void BuildShed(LevelBuildContext& context, engine::SceneObject& parent, engine::
 void BuildStall(LevelBuildContext& context, engine::SceneObject& parent,
                 std::vector<engine::render::MeshRenderer*>& styled) {
     engine::SceneObject& stall = context.CreateChild("Stall", parent);
-    AddPart(context, stall, "Counter", {3.6f, 1.1f, 1.2f}, kBoards, {0.0f, 0.55f, 0.0f});
-    AddPart(context, stall, "Top", {3.8f, 0.15f, 1.4f}, kTimber, {0.0f, 1.15f, 0.0f});
-    for (float x : {-1.7f, 1.7f})
-        AddPart(context, stall, "Pole", {0.2f, 3.2f, 0.2f}, kTimber, {x, 1.6f, -0.4f});
+    AddPart(context, stall, "Counter", {2.6f, 1.0f, 1.0f}, kBoards, {0.0f, 0.5f, 0.0f});
+    AddPart(context, stall, "Top", {2.8f, 0.15f, 1.2f}, kTimber, {0.0f, 1.05f, 0.0f});
+    for (float x : {-1.25f, 1.25f})
+        AddPart(context, stall, "Pole", {0.18f, 2.8f, 0.18f}, kTimber, {x, 1.4f, -0.35f});
     for (int i = 0; i < 4; ++i) {
-        const float x = -1.35f + 0.9f * static_cast<float>(i);
-        engine::render::MeshRenderer& stripe = PrimitivePart{
-            "Awning",
-            Meshes().Box({0.9f, 0.12f, 2.0f}),
-            i % 2 == 0 ? engine::Color::White() : kPlaster,
-            {x, 3.25f, 0.1f}}.AddTo(stall, context);
+        const float x = -1.05f + 0.7f * static_cast<float>(i);
+        engine::render::MeshRenderer& stripe =
+            PrimitivePart{"Awning", Meshes().Box({0.7f, 0.1f, 1.6f}), i % 2 == 0 ? engine::Color::White() : kPlaster,
+                          {x, 2.85f, 0.05f}}
+                .AddTo(stall, context);
         stripe.GetTransform().SetLocalRotation(engine::Quaternion::Euler(-12.0f, 0.0f, 0.0f));
         if (i % 2 == 0)
             Styled(stripe, styled);
     }
-    AddPart(context, stall, "Crate", {0.9f, 0.9f, 0.9f}, kBoards, {2.5f, 0.45f, 0.3f});
-    AddPart(context, stall, "Sack", {0.7f, 0.8f, 0.7f}, GoodsColor("food"), {-2.4f, 0.4f, 0.4f});
-    stall.AddComponent<engine::physics::BlockerVolume>().SetSize({3.8f, 3.2f, 1.4f});
+    AddPart(context, stall, "Crate", {0.6f, 0.6f, 0.6f}, kBoards, {0.8f, 1.42f, -0.1f});
+    AddPart(context, stall, "Sack", {0.5f, 0.55f, 0.5f}, GoodsColor("food"), {-0.7f, 1.4f, -0.1f});
+    stall.AddComponent<engine::physics::BlockerVolume>().SetSize({2.8f, 2.8f, 1.2f});
 }
 
 void BuildCottage(LevelBuildContext& context, engine::SceneObject& parent,

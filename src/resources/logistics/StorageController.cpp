@@ -66,6 +66,10 @@ void StorageController::Start() {
 
 void StorageController::Update() {
     InteractionController::Update();
+    // Workers that found no walkable point yet (the storage's land still closed at the start) come as
+    // soon as there is one.
+    if (static_cast<int>(workers_.size()) < WorkerCount())
+        UpdateWorkers();
     ShowLabel();
     ShowWorkers();
 }

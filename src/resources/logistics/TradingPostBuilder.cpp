@@ -29,10 +29,10 @@ namespace crownfield {
 namespace {
 
 constexpr engine::Color kZoneGround{0.90f, 0.80f, 0.50f, 1.0f};
-constexpr float kSignLift = 5.2f;
-constexpr float kRowHeight = 40.0f;
-constexpr float kSignWidth = 420.0f;
-constexpr float kSignUnitsPerCanvasUnit = 0.04f;
+constexpr float kSignLift = 3.4f;
+constexpr float kRowHeight = 36.0f;
+constexpr float kSignWidth = 300.0f;
+constexpr float kSignUnitsPerCanvasUnit = 0.032f;
 
 struct Offer {
     std::vector<LevelAmount> from;
@@ -108,7 +108,7 @@ void BuildSign(engine::SceneObject& stall, TradeController& trade, size_t offers
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
-    TradeItemController& row = TradeItemPrefab{kRowHeight - 6.0f, 26.0f}.Build(sign, "Offer Template", {});
+    TradeItemController& row = TradeItemPrefab{kRowHeight - 6.0f, 22.0f}.Build(sign, "Offer Template", {});
     row.GetObject().SetActive(false);
     trade.SetItemsContainer(&rows);
     trade.SetItemTemplate(&row);

@@ -88,8 +88,10 @@ bool WorkerController::SetDestination(const engine::Vector3& position) {
     engine::navigation::NavigationAgent* agent = agent_.Get();
     if (agent == nullptr || !agent->IsOnSurface())
         return false;
-    if (engine::Vector3::Distance(agent->PathEndPosition(), position) > REPATH_DISTANCE)
+    if (engine::Vector3::Distance(agent->PathEndPosition(), position) > REPATH_DISTANCE) {
+        ++pathRequests_;
         return agent->SetDestination(position);
+    }
     return true;
 }
 
@@ -177,6 +179,8 @@ void WorkerController::Harvest() {
 // The piece is held by a handle: in the three seconds the hero may take it, or it may be gone.
 void WorkerController::ScheduleCollect(CollectibleController& piece) {
     const engine::Handle<CollectibleController> held(&piece);
+    std::erase_if(awaited_, [](const auto& awaited) { return !awaited.IsAlive() || awaited->Collected(); });
+    awaited_.push_back(held);
     const engine::Handle<WorkerController> self(this);
     engine::DelayedCall(
         COLLECT_DELAY_SECONDS,

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "agents/StateMachine.h"
 #include "engine/animation/Animator.h"
@@ -85,6 +86,8 @@ public:
     // stays when it already ends within REPATH_DISTANCE of `position`, so asking every frame re-plans
     // nothing.
     bool SetDestination(const engine::Vector3& position);
+    // How many paths the worker has asked its agent for (the benchmarks count them).
+    int PathRequests() const { return pathRequests_; }
     // A new harvest point: the current node's position plus a random offset within HARVEST_SPREAD along
     // x and up (y), kept as HarvestPosition. Without a node, the worker's own position.
     engine::Vector3 GetHarvestPosition();
@@ -115,6 +118,8 @@ public:
     // The flight of `piece` into `target`, which adds the piece's amount to the load and destroys it on
     // arrival; nothing for a piece that is gone or already collected.
     void CollectResource(const engine::Handle<CollectibleController>& piece, engine::SceneObject& target);
+    // The pieces thrown out by the worker's strikes that are still to fly to it (some may be gone).
+    const std::vector<engine::Handle<CollectibleController>>& AwaitedPieces() const { return awaited_; }
 
     template <class T>
     void ChangeState() {
@@ -159,10 +164,12 @@ private:
     engine::Handle<engine::navigation::NavigationAgent> agent_;
     engine::Handle<StateMachine> stateMachine_;
     engine::Handle<ResourceController> currentResource_;
+    std::vector<engine::Handle<CollectibleController>> awaited_;
     engine::Vector3 harvestPosition_;
     engine::Vector3 storePosition_;
     std::string animationState_;
     float amount_ = 0.0f;
+    int pathRequests_ = 0;
     engine::Random ownRandom_;
 };
 

@@ -34,8 +34,8 @@ namespace crownfield {
 class MiningZoneBuilder : public PrefabBuilder {
 public:
     static constexpr const char* kIdSpace = "miningZone";
-
     static constexpr const char* kResourceIdSpace = "resource";
+
     BuildStep Read(LevelNode& entry) const override;
 };
 

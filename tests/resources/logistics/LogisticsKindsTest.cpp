@@ -62,7 +62,8 @@ std::string LogisticsLevel(const std::string& storages, const std::string& posts
                   {"id": "iron"}, {"id": "houses", "icon": "house", "bar": false}, {"id": "kingdoms", "icon": "crown"}]},
       "styles": [{"kind": "style", "id": "blue", "mainColor": "#2f6fd6", "main": true},
                  {"kind": "style", "id": "red", "mainColor": "#c62828"}],
-      "game": {"kind": "gameManager", "economy": "economy", "interface": "hud", "hero": "hero"},
+      "game": {"kind": "gameManager", "economy": "economy", "interface": "hud", "hero": "hero",
+               "deliveryPoint": [0, 0, -20]},
       "hero": {"kind": "hero", "id": "hero", "position": [0, 0, 0], "interface": "hud"},
       "flags": [{"kind": "kingdomFlag", "id": "east", "position": [20, 0, 20], "style": "red"}],
       "kingdoms": [{"kind": "kingdom", "id": "east", "economy": "economy", "style": "red", "flag": "east"}],
@@ -197,6 +198,8 @@ TEST(LogisticsKinds, TheBuildingsStandAsTheLevelDescribesThem) {
     ASSERT_EQ(route->Storages().size(), 1u);
     EXPECT_EQ(route->Storages()[0].Get(), &food);
     EXPECT_FALSE(route->Captured());
+    EXPECT_EQ(route->DeliverPosition(), engine::Vector3(0.0f, 0.0f, -20.0f))
+        << "the game manager's delivery point";
 
     const auto* idle = engine::SingleInstance<IdleFramework::IdleManager>::In(world);
     EXPECT_FLOAT_EQ(idle->GetCurrency("houses")->Amount(), 1.0f);

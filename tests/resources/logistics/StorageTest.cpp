@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,12 +10,14 @@
 #include "military/StyleData.h"
 #include "military/conquest/KingdomController.h"
 #include "resources/logistics/StorageCapacityUpgradeButton.h"
+#include "resources/logistics/StorageInvariants.h"
 #include "resources/logistics/WorkerIdleState.h"
 
 namespace crownfield {
 namespace {
 
 using engine::testing::ScopedDataFolder;
+using ::testing::ElementsAre;
 using testing::StorageScene;
 using testing::StorageSetup;
 
@@ -61,6 +64,27 @@ TEST(StorageStock, ADepositStoresWhatFitsAndTheLabelShowsStockOverCapacity) {
     }
 }
 
+// The frame-end rule of the storages: a deposit, however large, keeps the stock within the capacity; a
+// stock pushed past the capacity or below zero is named.
+TEST(StorageStock, TheInvariantNamesAStockAboveTheCapacityOrBelowZero) {
+    ScopedDataFolder data;
+    StorageSetup setup;
+    setup.capacity = Capacity(50.0f);
+    StorageScene scene(data, setup);
+    scene.Start();
+    scene.storage->AddAvailableAmount(scene.woodData, 500.0f);
+    EXPECT_TRUE(StorageInvariantProblems(scene.scene.World()).empty());
+    struct Case {
+        float stock;
+        const char* problem;
+    };
+    for (const Case c : {Case{51.0f, "wood storage holds 51 over its capacity of 50"},
+                         Case{-1.0f, "wood storage holds -1: a stock is never negative or not finite"}}) {
+        scene.storage->amount.amount = c.stock;
+        EXPECT_THAT(StorageInvariantProblems(scene.scene.World()), ElementsAre(c.problem));
+    }
+}
+
 // The whole part of the quantity modifier stands as workers; a purchase that makes it whole adds one; at
 // level 0 they stand hidden.
 TEST(StorageWorkers, TheWorkersAreTheWholePartOfTheQuantityAndHiddenAtLevelZero) {
@@ -86,8 +110,9 @@ TEST(StorageWorkers, TheWorkersAreTheWholePartOfTheQuantityAndHiddenAtLevelZero)
     }
 }
 
-// With no walkable point near the spawn point nobody comes; the next purchase tries again.
-TEST(StorageWorkers, NoWalkablePointNearTheSpawnMeansNoWorkersUntilTheNextUpgrade) {
+// With no walkable point near the spawn point nobody comes; the workers come in the first frame that
+// finds one (the storage's land opened), and a purchase adds its own.
+TEST(StorageWorkers, NoWalkablePointNearTheSpawnMeansNoWorkersUntilThereIsOne) {
     ScopedDataFolder data;
     StorageSetup setup;
     setup.position = {0.0f, 0.0f, 40.0f};  // off the field
@@ -95,8 +120,11 @@ TEST(StorageWorkers, NoWalkablePointNearTheSpawnMeansNoWorkersUntilTheNextUpgrad
     StorageScene scene(data, setup);
     scene.Money().SetStartingAmount(15.0f);
     scene.Start();
+    scene.Step(3);
     EXPECT_TRUE(scene.storage->Workers().empty());
     scene.root->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    scene.Step();
+    EXPECT_EQ(scene.storage->Workers().size(), 1u);
     ASSERT_TRUE(scene.storage->WorkerQuantityUpgrade()->Upgrade());
     EXPECT_EQ(scene.storage->Workers().size(), 2u);
 }

@@ -11,7 +11,7 @@ bool PlayerAnimationEvents::OnAnimationEvent(std::string_view operation, int /*i
         Mine();
         return true;
     }
-    return false;
+    return operation == ATTACK || operation == PLAY_EFFECT;
 }
 
 }  // namespace crownfield

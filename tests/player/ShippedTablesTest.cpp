@@ -10,6 +10,7 @@
 #include "engine/animation/AnimationTestScene.h"
 #include "engine/animation/AnimatorTableReader.h"
 #include "player/CharacterMotions.h"
+#include "player/PlayerAnimationEvents.h"
 
 namespace crownfield {
 namespace {
@@ -70,6 +71,18 @@ TEST(ShippedTables, EveryCharacterTableReadsWithoutErrorsAndHasTheGamesNames) {
             EXPECT_TRUE(HasEvent(controller.State(*index), operation)) << character << " " << state;
         }
     }
+}
+
+// An event nobody on the hero takes is only a warning in the log, so a clip's new operation would go
+// unnoticed: every event of the hero's table must reach the hero's receiver.
+TEST(ShippedTables, TheHerosReceiverTakesEveryEventOfTheHerosTable) {
+    AnimatorTableRead read = ReadShipped("hero");
+    ASSERT_TRUE(read.controller);
+    PlayerAnimationEvents receiver;
+    for (const AnimatorState& state : read.controller->States())
+        for (const AnimationEvent& event : state.events)
+            EXPECT_TRUE(receiver.OnAnimationEvent(event.operation, event.intParameter))
+                << state.name << ": " << event.operation;
 }
 
 using ShippedTableBehaviour = AnimationTestScene;

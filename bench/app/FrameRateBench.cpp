@@ -66,6 +66,8 @@ void RunFrames(benchmark::State& state, Shown shown) {
                                 ? 1.0
                                 : 0.0;
 #ifdef CROWNFIELD_DEVELOPER_TOOLS
+    const auto* cheats = host->World().FindObjectOfType<crownfield::CheatsManager>();
+    state.counters["panel"] = cheats != nullptr && cheats->active ? 1.0 : 0.0;
     crownfield::GameSettings::SetInstance(nullptr);
 #endif
 }

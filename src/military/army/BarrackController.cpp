@@ -121,7 +121,11 @@ SoldierController* BarrackController::SpawnSoldier(const engine::Vector3& positi
     const SoldierController* original = soldierTemplate_.Get();
     if (original == nullptr)
         return nullptr;
-    engine::SceneObject& copy = GetWorld().Instantiate(original->GetObject());
+    // Made under the barrack, so the recruit belongs to the barrack's scene rather than to whichever
+    // scene is active (the loading scene while a saved game comes back, which would take the recruits
+    // with it when it goes); then moved to the top, where it stood before.
+    engine::SceneObject& copy = GetWorld().Instantiate(original->GetObject(), &GetObject());
+    copy.SetParent(nullptr, true);
     auto* soldier = copy.GetComponent<SoldierController>();
     if (auto* health = copy.GetComponent<DamageableCharacter>())
         health->SetIsFriendly(true);

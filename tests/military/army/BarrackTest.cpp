@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "BarrackScene.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
@@ -187,6 +189,33 @@ TEST_F(BarrackTest, TheRecruitButtonTakesClicksOnlyWhileItsBarrackCanRecruit) {
     barrack.Soldiers()[0]->Damageable()->Damage(100);
     scene.army.Step();
     EXPECT_TRUE(button.GetInteractable()) << "a death makes room again";
+}
+
+// A saved game comes back while the loading scene is still the active one: the recruits the barrack
+// stands then are its scene's, and stay when the loading scene goes. Their formation keeps them at the
+// top of the scene, as the default level's does, so no parent carries them into the barrack's scene.
+TEST_F(BarrackTest, RecruitsBelongToTheBarracksSceneWhicheverSceneIsActive) {
+    constexpr int kLoadingScene = 90;
+    scene.formation->SetContent(nullptr);
+    engine::SceneManager& scenes = scene.army.scene.World().Scenes();
+    scenes.RegisterScene(kLoadingScene, "Loading", [](engine::Scene&) {});
+    scene.Money().SetStartingAmount(50.0f);
+    scene.Start();
+    engine::Scene* loading = scenes.LoadScene(kLoadingScene, engine::LoadSceneMode::Additive);
+    ASSERT_NE(loading, nullptr);
+    scenes.SetActiveScene(loading);
+    barrack.Recruit();
+    barrack.Recruit();
+    scene.army.Step();
+    ASSERT_EQ(barrack.NumSoldiers(), 2);
+
+    scenes.UnloadSceneAsync(kLoadingScene);
+    scene.army.Step(2);
+    ASSERT_EQ(scenes.GetSceneByBuildIndex(kLoadingScene), nullptr);
+    for (const auto& recruit : barrack.Soldiers()) {
+        ASSERT_TRUE(recruit.IsAlive()) << "gone with the loading scene";
+        EXPECT_EQ(recruit->GetObject().GetScene(), barrack.GetObject().GetScene());
+    }
 }
 
 TEST(BarrackRestart, RecruitsComeBackFromTheCountIntoTheFormationAndNothingIsPaidAgain) {

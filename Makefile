@@ -37,10 +37,12 @@ test: build-test web
 
 # The whole suite under ThreadSanitizer (TSAN_FILTER=<regex> runs the matching tests only); like make
 # test it makes the web build first, for the browser's tests. Reports from inside Mesa's software renderer
-# are suppressed by tests/tsan.supp; any other report fails its test.
+# are suppressed by tests/tsan.supp; any other report fails its test. Configured as the test build is
+# (with the developer tools), since the developer tools' tests and the layer check expect them.
 TSAN_FILTER ?=
 tsan: deps web
-	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON -DCROWNFIELD_WERROR=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B build/tsan -DCMAKE_BUILD_TYPE=Debug -DCROWNFIELD_TSAN=ON -DCROWNFIELD_WERROR=ON \
+		-DCROWNFIELD_DEVELOPER_TOOLS=ON $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/tsan -j $(JOBS)
 	cd build/tsan && TSAN_OPTIONS="suppressions=$(CURDIR)/tests/tsan.supp $(TSAN_OPTIONS)" \
 		ctest --output-on-failure -j $(JOBS) -R '$(TSAN_FILTER)'

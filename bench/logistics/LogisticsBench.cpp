@@ -44,10 +44,11 @@ engine::navigation::NavigationCrowdSettings CrowdFor(int agents) {
     return settings;
 }
 
-// A square of open land with a storage of 20 workers in each cell of 2 x 2 tiles, and beside it a grove
+// A square of open land with a storage of 20 workers in each cell of 2 x 2 tiles, and 6 north of it a grove
 // of four trees of three hits that grow back after two real seconds: the workers never run out of work.
 // The storages are unlimited, so nobody waits at a full one.
-std::string StressField(int storages) {
+std::string StressField(int workers) {
+    const int storages = (workers + kWorkersPerStorage - 1) / kWorkersPerStorage;
     const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(storages))));
     std::ostringstream tiles;
     std::ostringstream things;
@@ -61,7 +62,7 @@ std::string StressField(int storages) {
         const float x = (static_cast<float>(i % side) * kCellTiles + 0.5f) * kTile;
         const float z = (static_cast<float>(i / side) * kCellTiles + 0.5f) * kTile;
         things << (i == 0 ? "" : ", ") << R"({"kind": "miningZone", "economy": "economy", "position": [)" << x
-               << ", 0, " << z + 8.0f << R"(], "nodes": [)";
+               << ", 0, " << z + 6.0f << R"(], "nodes": [)";
         for (int n = 0; n < 4; ++n)
             things << (n == 0 ? "" : ", ") << R"({"id": "n)" << i << '_' << n
                    << R"(", "type": "tree", "currency": "wood", "respawnTime": 2, "position": [)"
@@ -71,7 +72,9 @@ std::string StressField(int storages) {
                << R"("style": "player", "position": [)" << x << ", 0, " << z << R"(], "resources": [)";
         for (int n = 0; n < 4; ++n)
             things << (n == 0 ? "" : ", ") << "\"n" << i << '_' << n << '"';
-        things << R"(], "workers": {"base": )" << kWorkersPerStorage << R"(, "increase": 0, "level": 1}})";
+        // The last storage takes what is left: 50 workers are 20, 20 and 10.
+        const int own = std::min(kWorkersPerStorage, workers - i * kWorkersPerStorage);
+        things << R"(], "workers": {"base": )" << own << R"(, "increase": 0, "level": 1}})";
     }
     std::ostringstream level;
     level << R"({"economy": {"kind": "economy", "id": "economy", "currencies": [{"id": "wood"}]},)"
@@ -96,8 +99,7 @@ public:
         served_.push_back(world.GetServices().Provide(data_));
         served_.push_back(world.GetServices().Provide(store_));
         const crownfield::KindRegistry kinds = crownfield::DefaultKinds();
-        crownfield::LevelLoadResult loaded =
-            crownfield::LevelLoader(kinds).LoadText(StressField(workers / kWorkersPerStorage));
+        crownfield::LevelLoadResult loaded = crownfield::LevelLoader(kinds).LoadText(StressField(workers));
         if (!loaded.Succeeded()) {
             error_ = loaded.ErrorText();
             return;

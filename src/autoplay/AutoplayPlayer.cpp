@@ -80,6 +80,8 @@ void AutoplayPlayer::Feed(engine::InputCollector& input) {
         walker_.Reset();
         return;
     }
+    if (Ride(view, input, frameTime))
+        return;
     held_ = !view.Hero()->Controllable();
     if (held_)
         walker_.Reset();
@@ -101,6 +103,31 @@ void AutoplayPlayer::Feed(engine::InputCollector& input) {
     }
     Act(view, input, frameTime);
     habits_.Frame(view.HeroPosition(), frameTime, offered_, AtWork(view));
+}
+
+bool AutoplayPlayer::Ride(const PlayView& view, engine::InputCollector& input, float frameTime) {
+    switch (travel_.Follow(view, realTime_)) {
+        case TravelPlanner::Step::Go:
+            return false;
+        case TravelPlanner::Step::Arrived:
+            // Set down at the stop point: the way there was ridden, not walked.
+            habits_.Carried(view.HeroPosition());
+            walker_.Reset();
+            standingSince_ = -1.0;
+            return false;
+        case TravelPlanner::Step::Tap:
+            if (const std::optional<engine::Vector2> point = travel_.TapPoint(view);
+                point && hand_.Tap(input, *point))
+                travel_.Tapped(realTime_);
+            break;
+        case TravelPlanner::Step::Wait:
+            hand_.Rest(input);
+            walker_.Reset();
+            break;
+    }
+    habits_.Carried(view.HeroPosition());
+    habits_.Frame(view.HeroPosition(), frameTime, offered_, true);
+    return true;
 }
 
 bool AutoplayPlayer::AtWork(const PlayView& view) const {
@@ -176,8 +203,10 @@ void AutoplayPlayer::Plan(const PlayView& view) {
     // They are walked around and never stood in, unless they are where the player is going; a zone is
     // stood in where the hero's body fits, clear of them and of the trunks and rocks in and around it.
     const engine::SceneObject* destination = current_ ? current_->target.Get() : nullptr;
-    std::erase_if(places,
-                  [destination](const Obstacles::Circle& place) { return place.owner == destination; });
+    const engine::SceneObject* station = travel_.Origin();
+    std::erase_if(places, [destination, station](const Obstacles::Circle& place) {
+        return place.owner == destination || (station != nullptr && place.owner == station);
+    });
     obstacles_ = Obstacles::Of(view.World());
     if (current_ && current_->zoneRadius > 0.0f) {
         std::vector<Obstacles::Circle> avoided = places;
@@ -242,6 +271,7 @@ void AutoplayPlayer::Start(const PlayView& view, Intent intent, float pathLength
     engine::Log::Info("[Autoplay] " + (time + intent.label));
     current_ = std::move(intent);
     walker_.Reset();
+    travel_.Reset();
     stuckSeen_ = 0;
     standingSince_ = -1.0;
 }
@@ -272,6 +302,11 @@ void AutoplayPlayer::Tap(const PlayView& view, engine::InputCollector& input) {
 }
 
 void AutoplayPlayer::Walk(const PlayView& view, engine::InputCollector& input, float frameTime) {
+    travel_.Consider(view, current_->destination);
+    if (travel_.Current() == TravelPlanner::Stage::ToStation) {
+        WalkToStation(view, input, frameTime);
+        return;
+    }
     const bool inZone =
         current_->zoneRadius > 0.0f && PlayView::FlatDistance(view.HeroPosition(), current_->zoneCentre) <=
                                            current_->zoneRadius - ZONE_DEPTH;
@@ -300,11 +335,34 @@ void AutoplayPlayer::Walk(const PlayView& view, engine::InputCollector& input, f
         hand_.Rest(input);
         return;
     }
+    Steer(view, input, step);
+}
+
+void AutoplayPlayer::Steer(const PlayView& view, engine::InputCollector& input, const Walker::Step& step) {
     if (hand_.Steering()) {
         hand_.Steer(input, hand_.Anchor(), DragOffset(view, step));
     } else if (const std::optional<engine::Vector2> anchor = JoystickAnchor(view)) {
         hand_.Steer(input, *anchor, DragOffset(view, step));
     }
+}
+
+void AutoplayPlayer::WalkToStation(const PlayView& view, engine::InputCollector& input, float frameTime) {
+    const Walker::Step step =
+        walker_.Update(view, obstacles_, travel_.StationPoint(), TravelPlanner::STATION_ARRIVAL, frameTime);
+    if (walker_.GaveUp()) {
+        travel_.Drop();  // the station cannot be reached: the goal is walked to
+        walker_.Reset();
+        hand_.Rest(input);
+        return;
+    }
+    // In the station the map opens by itself; standing there is waiting for it (see TravelPlanner).
+    standingSince_ = -1.0;
+    if (step.arrived || walker_.StuckCount() != stuckSeen_) {
+        stuckSeen_ = walker_.StuckCount();
+        hand_.Rest(input);
+        return;
+    }
+    Steer(view, input, step);
 }
 
 void AutoplayPlayer::GiveUp(const PlayView& view) {
@@ -321,6 +379,7 @@ void AutoplayPlayer::Finish(std::string reason) {
     finished_ = true;
     finishReason_ = std::move(reason);
     current_.reset();
+    travel_.Reset();
     engine::Log::Info("[Autoplay] finished: " + finishReason_);
 }
 

@@ -11,6 +11,7 @@
 #include "autoplay/Planner.h"
 #include "autoplay/PlayHabits.h"
 #include "autoplay/TouchHand.h"
+#include "autoplay/TravelPlanner.h"
 #include "autoplay/Walker.h"
 #include "engine/core/World.h"
 #include "engine/input/InputCollector.h"
@@ -25,7 +26,9 @@ namespace crownfield {
 //
 // It is finished when nothing is left to do: every planner has nothing remaining (no locked tile, no
 // coin on the ground, no level waiting), or nothing at all was proposed for IDLE_LIMIT seconds of game
-// time. Decisions follow the game time and the frames only, so the same game gives the same play.
+// time. On the way to a goal it rides when a captured kingdom's station makes the way clearly shorter
+// (see TravelPlanner). Decisions follow the game time and the frames only, so the same game gives the same
+// play.
 class AutoplayPlayer {
 public:
     // Real seconds between planning rounds.
@@ -64,6 +67,9 @@ public:
     const std::vector<std::string>& History() const { return history_; }
     // How sensibly it has played so far: standing still with something to do, detours.
     const PlayHabits& Habits() const { return habits_; }
+    // Fast travel on the way to goals, on unless turned off (to compare a run with walking only).
+    void SetFastTravel(bool enabled) { travel_.SetEnabled(enabled); }
+    const TravelPlanner& Travel() const { return travel_; }
 
 private:
     void Observe(const PlayView& view);
@@ -86,7 +92,13 @@ private:
     bool AtWork(const PlayView& view) const;
     void Act(const PlayView& view, engine::InputCollector& input, float frameTime);
     void Walk(const PlayView& view, engine::InputCollector& input, float frameTime);
+    // The first leg of a ride: into the origin station, whose zone opens the map.
+    void WalkToStation(const PlayView& view, engine::InputCollector& input, float frameTime);
+    void Steer(const PlayView& view, engine::InputCollector& input, const Walker::Step& step);
     void Tap(const PlayView& view, engine::InputCollector& input);
+    // Goes on with a ride under way: true when the frame is the ride's (a tap on the map, or holding
+    // still while the map fades or the horse gallops), so nothing else is planned or steered.
+    bool Ride(const PlayView& view, engine::InputCollector& input, float frameTime);
     void GiveUp(const PlayView& view);
     void Finish(std::string reason);
     // A point of the open screen for the joystick: the middle of the lower half unless the interface lies
@@ -98,6 +110,7 @@ private:
     std::vector<std::unique_ptr<Planner>> planners_;
     TouchHand hand_;
     Walker walker_;
+    TravelPlanner travel_;
     Obstacles obstacles_;
     int stuckSeen_ = 0;
     // Since when (game time) the hero stands at its destination with no progress; negative while walking.

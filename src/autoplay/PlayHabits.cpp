@@ -48,6 +48,11 @@ void PlayHabits::EndSample(const engine::Vector3& hero) {
     sampleIdle_ = 0.0;
 }
 
+void PlayHabits::Carried(const engine::Vector3& hero) {
+    last_ = sampleFrom_ = hero;
+    hasLast_ = true;
+}
+
 void PlayHabits::WalkStarted(float pathLength) {
     walking_ = true;
     pathLength_ = std::max(pathLength, 0.0f);

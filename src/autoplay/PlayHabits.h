@@ -27,6 +27,9 @@ public:
     // there (pays, mines), or it taps a button. Standing still counts only with something to do and no
     // work under way.
     void Frame(const engine::Vector3& hero, float frameTime, bool somethingToDo, bool atWork);
+    // The hero was carried to `hero` (on horseback) rather than walking: the way there counts neither
+    // as walked nor as standing still.
+    void Carried(const engine::Vector3& hero);
     // A walk set out on a path `pathLength` long; the walk before it, if any, ends unmeasured.
     void WalkStarted(float pathLength);
     // The walk under way arrived: its detour is measured.

@@ -54,13 +54,20 @@ std::optional<engine::Vector3> PlayView::StandingPoint(const engine::Vector3& po
 
 std::optional<float> PlayView::WalkingDistance(const engine::Vector3& point) const {
     const std::optional<engine::Vector3> from = StandingPoint(HeroPosition());
+    if (!from)
+        return std::nullopt;
+    const std::optional<float> length = WalkingDistance(*from, point);
+    return length ? std::optional<float>(*length + FlatDistance(HeroPosition(), *from)) : std::nullopt;
+}
+
+std::optional<float> PlayView::WalkingDistance(const engine::Vector3& from, const engine::Vector3& to) const {
     std::vector<engine::Vector3> corners;
-    if (!from || surface_ == nullptr || !surface_->FindPath(*from, point, corners))
+    if (surface_ == nullptr || !surface_->FindPath(from, to, corners))
         return std::nullopt;
     // A path that stops short of the point ends at the nearest place it reaches: not there.
-    if (corners.empty() || FlatDistance(corners.back(), point) > 0.5f)
+    if (corners.empty() || FlatDistance(corners.back(), to) > 0.5f)
         return std::nullopt;
-    float length = FlatDistance(HeroPosition(), corners.front());
+    float length = FlatDistance(from, corners.front());
     for (size_t i = 1; i < corners.size(); ++i)
         length += FlatDistance(corners[i - 1], corners[i]);
     return length;

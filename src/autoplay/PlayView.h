@@ -76,6 +76,9 @@ public:
     // How far the hero walks to `point` (a standing point) along the surface's paths; nothing when no
     // path gets there.
     std::optional<float> WalkingDistance(const engine::Vector3& point) const;
+    // How far it is from `from` to `to` (standing points) along the surface's paths; nothing when no path
+    // gets there.
+    std::optional<float> WalkingDistance(const engine::Vector3& from, const engine::Vector3& to) const;
     // Where a tap hits `button`: its middle, when the button is shown, interactable and the topmost
     // thing there, so that a tap reaches it as a person's would; nothing otherwise.
     std::optional<engine::Vector2> TapPoint(const engine::ui::Button& button) const;

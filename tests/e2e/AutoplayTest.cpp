@@ -34,6 +34,7 @@
 #include "military/conquest/FlagCaptureController.h"
 #include "military/conquest/KingdomController.h"
 #include "player/PlayerController.h"
+#include "player/travel/FastTravelManager.h"
 #include "player/travel/FastTravelPopup.h"
 #include "resources/CollectibleController.h"
 #include "tiles/TileController.h"
@@ -410,6 +411,100 @@ INSTANTIATE_TEST_SUITE_P(DefaultLevel, AutoplayPastAStation,
                          ::testing::Values(StationWalk{"MapClosed", false},
                                            StationWalk{"MapOpenAtStart", true}),
                          [](const ::testing::TestParamInfo<StationWalk>& info) { return info.param.name; });
+
+// What a walk to a goal on the default level came to, with kingdom_east captured and the land of its
+// station (e5) and of the home station (d1) open.
+struct TravelRun {
+    bool reached = false;
+    // Game seconds from the start on d1 to the goal.
+    double seconds = 0.0;
+    bool rode = false;
+    // How far from the ride's stop point the hero stood when the ride was over.
+    float setDownOff = -1.0f;
+    bool controllableAtTheGoal = false;
+    int givenUp = 0;
+    double longestStill = 0.0;
+};
+
+// The hero walks to the north of d1 beside the home station first, then to `goal`.
+TravelRun WalkFromHomeTo(const engine::Vector3& goal, bool fastTravel) {
+    constexpr double kBound = 60.0;
+    const engine::Vector3 start{-1.0f, 0.0f, -18.0f};
+    engine::TempFolder folder;
+    nlohmann::json save = {
+        {"entities",
+         {{"tile:d1", {{"data", {{"unlocked", true}}}}}, {"tile:e5", {{"data", {{"unlocked", true}}}}}}}};
+    std::ofstream(folder / "save_data.json") << save.dump();
+    Game game(folder.Path());
+    game.StepSeconds(0.1f);
+    for (KingdomController* kingdom : game.host->World().FindObjectsOfType<KingdomController>(true))
+        if (kingdom->id == "kingdom_east")
+            kingdom->Capture();
+    game.StepSeconds(1.0f);
+    auto walk = std::make_unique<WalkThrough>(std::vector<engine::Vector3>{start, goal});
+    const WalkThrough& route = *walk;
+    std::vector<std::unique_ptr<Planner>> planners;
+    planners.push_back(std::move(walk));
+    planners.push_back(std::make_unique<FastTravelPlanner>());
+    AutoplayPlayer& player = game.Play(std::move(planners));
+    player.SetFastTravel(fastTravel);
+    const FastTravelManager* manager = FastTravelManager::Instance();
+    TravelRun run;
+    if (manager == nullptr)
+        return run;
+    double startedAt = -1.0;
+    engine::Vector3 stop{};
+    bool riding = false;
+    while (route.Reached() < route.Count() && game.GameTime() < kBound) {
+        game.host->StepFrames(1);
+        if (startedAt < 0.0 && route.Reached() >= 1)
+            startedAt = game.GameTime();
+        if (manager->IsRiding()) {
+            run.rode = riding = true;
+            stop = manager->Destination()->StopPosition();
+        } else if (riding) {
+            riding = false;
+            run.setDownOff = PlayView::FlatDistance(game.View().HeroPosition(), stop);
+        }
+    }
+    run.reached = route.Reached() == route.Count();
+    run.seconds = game.GameTime() - startedAt;
+    run.controllableAtTheGoal = game.View().Hero()->Controllable();
+    run.givenUp = player.Habits().WalksGivenUp();
+    run.longestStill = player.Habits().LongestStill();
+    return run;
+}
+
+// From beside the home station to the far side of kingdom_east's land, the walk goes round by the middle
+// of the map; the ride from the home station to kingdom_east's saves far more than the margin. The
+// player rides, is set down at the station's stop point and gets to the goal sooner than on foot.
+TEST(AutoplayFastTravel, RidesToAFarGoalInACapturedKingdomAndGetsThereSooner) {
+    const engine::Vector3 goal{12.0f, 0.0f, 21.0f};
+    const TravelRun riding = WalkFromHomeTo(goal, true);
+    const TravelRun walking = WalkFromHomeTo(goal, false);
+    ASSERT_TRUE(riding.reached);
+    ASSERT_TRUE(walking.reached);
+    EXPECT_TRUE(riding.rode);
+    EXPECT_FALSE(walking.rode) << "fast travel off walks";
+    EXPECT_GE(riding.setDownOff, 0.0f) << "the ride ended";
+    EXPECT_LT(riding.setDownOff, 0.5f) << "set down at kingdom_east's stop point";
+    EXPECT_LT(riding.seconds, walking.seconds) << "game seconds from d1 to the goal";
+    EXPECT_TRUE(riding.controllableAtTheGoal);
+    EXPECT_EQ(riding.givenUp, 0);
+    EXPECT_LE(riding.longestStill, 1.0) << "waiting for the map and the ride is not standing idle";
+}
+
+// A goal a short walk from the home station (on d2) or in the middle of the map, about as far from
+// kingdom_east's stop point as from the hero, is walked to: no ride saves enough.
+TEST(AutoplayFastTravel, AShortGoalNeverRides) {
+    for (const engine::Vector3 goal :
+         {engine::Vector3{-3.0f, 0.0f, -8.0f}, engine::Vector3{2.0f, 0.0f, 2.0f}}) {
+        const TravelRun run = WalkFromHomeTo(goal, true);
+        EXPECT_TRUE(run.reached) << goal.x << ", " << goal.z;
+        EXPECT_FALSE(run.rode) << goal.x << ", " << goal.z;
+        EXPECT_EQ(run.givenUp, 0) << goal.x << ", " << goal.z;
+    }
+}
 
 // The red kingdom's land open, with money for five soldiers and more: the player recruits to the cap,
 // keeps off the flag while its defenders stand, beats the camp and then stands at the flag until the

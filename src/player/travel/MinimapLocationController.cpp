@@ -12,6 +12,14 @@ bool MinimapLocationController::Open() const {
     return station_.Get() != nullptr;
 }
 
+FastTravelController* MinimapLocationController::Station() const {
+    if (const KingdomController* kingdom = kingdom_.Get()) {
+        engine::SceneObject* station = kingdom->FastTravelStation();
+        return station != nullptr ? station->GetComponentInChildren<FastTravelController>(true) : nullptr;
+    }
+    return station_.Get();
+}
+
 void MinimapLocationController::Update() {
     const bool captured = Open();
     if (engine::ui::Button* button = GetButton())
@@ -26,14 +34,8 @@ void MinimapLocationController::Execute() {
     ButtonAction::Execute();
     if (FastTravelPopup* map = FastTravelPopup::Instance())
         map->Hide();
-    FastTravelController* controller = station_.Get();
-    if (const KingdomController* kingdom = kingdom_.Get()) {
-        engine::SceneObject* station = kingdom->FastTravelStation();
-        controller =
-            station != nullptr ? station->GetComponentInChildren<FastTravelController>(true) : nullptr;
-    }
     if (FastTravelManager* manager = FastTravelManager::Instance())
-        manager->SetDestination(controller);
+        manager->SetDestination(Station());
 }
 
 }  // namespace crownfield

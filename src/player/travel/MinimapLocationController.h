@@ -17,6 +17,8 @@ public:
     KingdomController* Kingdom() const { return kingdom_.Get(); }
     void SetKingdom(KingdomController* kingdom) { kingdom_ = kingdom; }
     void SetStation(FastTravelController* station) { station_ = station; }
+    // The station a press sends the horse to: the kingdom's (nothing while it has none), else the one given.
+    FastTravelController* Station() const;
     bool Open() const;
     void SetLocked(engine::SceneObject* look) { locked_ = look; }
     void SetUnlocked(engine::SceneObject* look) { unlocked_ = look; }

@@ -34,7 +34,8 @@ struct PacingCount {
 //  - what must be done before the game is complete counts in Remaining (the run ends when every
 //    planner's Remaining is 0), the first of a kind completed goes into Observe's milestones, and
 //    numbers worth following over time go into Count for the pacing report.
-// Planners only read the scene; the player acts for them through the input alone.
+// Planners only read the scene; the player acts for them through the input alone. A planner says where to
+// go, not how: the player may ride part of the way (TravelPlanner).
 class Planner {
 public:
     virtual ~Planner() = default;

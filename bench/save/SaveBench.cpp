@@ -4,6 +4,7 @@
 // changed objects, and storing the text in the data folder.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -200,19 +201,33 @@ BENCHMARK(BM_CollectDirtyEntities)->Unit(benchmark::kMicrosecond);
 
 // What a save of a game of `entities` saved objects, all of them changed, costs the main thread: the
 // collection, and storing the finished text as the file (written beside, synced, renamed). The text
-// conversion between the two runs on a thread of its own and is left out.
+// conversion between the two runs on a thread of its own and is left out. The counters split the time
+// between the two parts (milliseconds of wall time per save); the sync waits for the disk.
 void BM_SaveMainThreadShare(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const int entities = static_cast<int>(state.range(0));
     SavedScene scene(entities);
     const std::string text = WriteRecordJson(scene.Record());
+    Clock::duration collecting{};
+    Clock::duration storing{};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         scene.Change(1);
         scene.Collect();
+        const Clock::time_point collected = Clock::now();
         if (!RecordStorage::WriteText(SaveLocation::PersistentFile, "save_data", text)) {
             state.SkipWithError("the record could not be stored");
             return;
         }
+        collecting += collected - start;
+        storing += Clock::now() - collected;
     }
+    const auto perSave = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["collect_ms"] = perSave(collecting);
+    state.counters["store_ms"] = perSave(storing);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_SaveMainThreadShare)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();

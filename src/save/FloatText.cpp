@@ -19,42 +19,11 @@ constexpr int kDoublePlainDigits = 15;
 // Plain notation goes down to 0.0001; smaller values use the exponent form.
 constexpr int kSmallestPlainScale = -3;
 
-// A shortest round-trip text split into its digits and the position of the decimal point:
-// value = 0.<digits> x 10^scale.
-struct DecimalDigits {
-    bool negative = false;
-    std::string_view digits;
-    int scale = 0;
-};
-
-// `scientific` is the shortest text in exponent form, e.g. "-1.2345679e+08", read in one pass.
-DecimalDigits SplitScientific(std::string_view scientific, char* digitBuffer) {
-    DecimalDigits result;
-    size_t at = 0;
-    if (scientific[at] == '-') {
-        result.negative = true;
-        ++at;
-    }
-    size_t count = 0;
-    for (; at < scientific.size() && scientific[at] != 'e'; ++at) {
-        if (scientific[at] != '.')
-            digitBuffer[count++] = scientific[at];
-    }
-    result.digits = std::string_view(digitBuffer, count);
-    ++at;  // the 'e'
-    const bool negativeExponent = at < scientific.size() && scientific[at] == '-';
-    if (at < scientific.size() && (scientific[at] == '-' || scientific[at] == '+'))
-        ++at;
-    int exponent = 0;
-    for (; at < scientific.size(); ++at)
-        exponent = exponent * 10 + (scientific[at] - '0');
-    result.scale = (negativeExponent ? -exponent : exponent) + 1;
-    return result;
-}
-
+// A byte at a time: the texts are a few characters, shorter than a call to memcpy would be worth.
 char* Copy(char* out, std::string_view text) {
-    std::memcpy(out, text.data(), text.size());
-    return out + text.size();
+    for (char c : text)
+        *out++ = c;
+    return out;
 }
 
 char* Repeat(char* out, char c, int count) {
@@ -63,58 +32,58 @@ char* Repeat(char* out, char c, int count) {
     return out;
 }
 
-char* WriteExponentForm(char* out, const DecimalDigits& number) {
-    *out++ = number.digits.front();
-    if (number.digits.size() > 1) {
+// value = d1.d2...dn x 10^exponent.
+char* WriteExponentForm(char* out, const engine::ShortestDecimal& number) {
+    const std::string_view digits(number.digits, static_cast<size_t>(number.count));
+    *out++ = digits.front();
+    if (digits.size() > 1) {
         *out++ = '.';
-        out = Copy(out, number.digits.substr(1));
+        out = Copy(out, digits.substr(1));
     }
-    const int exponent = number.scale - 1;
     *out++ = 'E';
-    *out++ = exponent < 0 ? '-' : '+';
-    const int magnitude = std::abs(exponent);
+    *out++ = number.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(number.exponent);
     if (magnitude < 10)
         *out++ = '0';
     return std::to_chars(out, out + 8, magnitude).ptr;
 }
 
-char* WritePlainForm(char* out, const DecimalDigits& number) {
-    const int digitCount = static_cast<int>(number.digits.size());
-    if (number.scale <= 0) {
+// `scale` is the place of the decimal point: value = 0.d1d2...dn x 10^scale.
+char* WritePlainForm(char* out, std::string_view digits, int scale) {
+    const int digitCount = static_cast<int>(digits.size());
+    if (scale <= 0) {
         out = Copy(out, "0.");
-        out = Repeat(out, '0', -number.scale);
-        return Copy(out, number.digits);
+        out = Repeat(out, '0', -scale);
+        return Copy(out, digits);
     }
-    if (number.scale >= digitCount) {
-        out = Copy(out, number.digits);
-        out = Repeat(out, '0', number.scale - digitCount);
+    if (scale >= digitCount) {
+        out = Copy(out, digits);
+        out = Repeat(out, '0', scale - digitCount);
         return Copy(out, ".0");
     }
-    out = Copy(out, number.digits.substr(0, static_cast<size_t>(number.scale)));
+    out = Copy(out, digits.substr(0, static_cast<size_t>(scale)));
     *out++ = '.';
-    return Copy(out, number.digits.substr(static_cast<size_t>(number.scale)));
+    return Copy(out, digits.substr(static_cast<size_t>(scale)));
 }
 
 template <class Number>
 char* WriteNumberText(char* out, Number value, int plainDigits) {
-    char scientific[64];
-    auto [end, error] = engine::WriteScientific(scientific, scientific + sizeof(scientific), value);
-    char digitBuffer[64];
-    const DecimalDigits number =
-        SplitScientific(std::string_view(scientific, static_cast<size_t>(end - scientific)), digitBuffer);
+    const engine::ShortestDecimal number = engine::FindShortestDecimal(value);
     if (number.negative)
         *out++ = '-';
-    const int largestPlainScale = std::max(static_cast<int>(number.digits.size()), plainDigits);
-    if (number.scale > largestPlainScale || number.scale < kSmallestPlainScale)
+    const int scale = number.exponent + 1;
+    const int largestPlainScale = std::max(number.count, plainDigits);
+    if (scale > largestPlainScale || scale < kSmallestPlainScale)
         return WriteExponentForm(out, number);
-    return WritePlainForm(out, number);
+    return WritePlainForm(out, std::string_view(number.digits, static_cast<size_t>(number.count)), scale);
 }
 
 // Whole floats below ten million are exact integers whose shortest digits are their own, and the plain
 // form gives them back with ".0": the common case (amounts, counts) skips the general formatting.
 bool IsSmallWholeFloat(float value) {
     constexpr float kLargestWhole = 1e7f;
-    return std::abs(value) < kLargestWhole && value == std::trunc(value);
+    // Inside the range the float converts to an int exactly; the comparison is false for NaN.
+    return std::abs(value) < kLargestWhole && value == static_cast<float>(static_cast<int32_t>(value));
 }
 
 char* WriteWholeFloatText(char* out, float value) {

@@ -40,6 +40,8 @@ public:
 
 private:
     static constexpr size_t kBufferSize = 2048;
+    // Keys and strings up to this long are copied straight into the buffer when they need no escape.
+    static constexpr size_t kShortText = 256;
 
     // Where `count` more characters (at most kBufferSize) go; Advance(count or fewer) keeps them.
     char* Room(size_t count) {

@@ -99,6 +99,28 @@ TEST(JsonTextWriter, WritesEachKindOfValueInTheSaveFormat) {
     EXPECT_EQ(WrittenValue(std::string("eight by\\tes")), "\"eight by\\\\tes\"");
 }
 
+// Short keys and strings are checked and copied a word at a time, the last bytes as a word that overlaps
+// the one before: a byte to escape is found at every place of every length around the word size.
+TEST(JsonTextWriter, EscapesAByteAtAnyPlaceOfAShortKeyOrString) {
+    for (size_t length : {1u, 2u, 7u, 8u, 9u, 15u, 16u, 17u, 36u}) {
+        for (size_t at = 0; at < length; ++at) {
+            for (char special : {'"', '\\', '\x1f'}) {
+                std::string text(length, 'a');
+                text[at] = special;
+                const std::string escaped = special == '\x1f' ? "\\u001f" : std::string{'\\', special};
+                const std::string expected = "\"" + text.substr(0, at) + escaped + text.substr(at + 1) + "\"";
+                std::string keyed;
+                {
+                    JsonTextWriter writer(keyed);
+                    writer.Key(text);
+                    writer.String(text);
+                }
+                ASSERT_EQ(keyed, expected + ":" + expected) << "length " << length << ", at " << at;
+            }
+        }
+    }
+}
+
 TEST(JsonTextWriter, ReplacesBytesThatAreNotUtf8SoTheRecordStillReads) {
     SaveData record;
     record.entities.GetOrAdd("bad\xff id").SetValue("k\xc3", 1);

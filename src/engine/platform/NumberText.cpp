@@ -1,9 +1,9 @@
 #include "engine/platform/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <string>
-#include <string_view>
+#include <cstring>
 #include <system_error>
 
 // Both header-only here: fast_float reads numbers exactly, fmt finds the shortest digits that read back.
@@ -37,100 +37,136 @@ std::from_chars_result Read(const char* first, const char* last, Number& value) 
     return {result.ptr, std::errc()};
 }
 
-// fmt's shortest text ("1.2345679e+08", "123456790", "0.0001", "1e-05") split into its significant
-// digits and the exponent of the first one.
-struct Shortest {
-    std::string digits;
-    int exponent = 0;
-};
+char* Copy(char* out, const char* text, size_t count) {
+    std::memcpy(out, text, count);
+    return out + count;
+}
 
-Shortest SplitShortest(std::string_view text) {
-    Shortest result;
-    int exponent = 0;
-    if (const size_t e = text.find('e'); e != std::string_view::npos) {
-        exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-        text = text.substr(0, e);
+char* Repeat(char* out, char c, int count) {
+    for (int i = 0; i < count; ++i)
+        *out++ = c;
+    return out;
+}
+
+int DecimalDigitCount(int magnitude) {
+    int count = 1;
+    for (; magnitude >= 10; magnitude /= 10)
+        ++count;
+    return count;
+}
+
+// "d.ddde+XX": at least two exponent digits.
+size_t ScientificLength(const ShortestDecimal& number) {
+    const int magnitude = std::abs(number.exponent);
+    return static_cast<size_t>(number.count + (number.count > 1 ? 1 : 0) + 2 +
+                               std::max(2, DecimalDigitCount(magnitude)));
+}
+
+char* WriteScientificForm(char* out, const ShortestDecimal& number) {
+    *out++ = number.digits[0];
+    if (number.count > 1) {
+        *out++ = '.';
+        out = Copy(out, number.digits + 1, static_cast<size_t>(number.count - 1));
     }
-    // Digits before the point count up from the point; leading zeros are not significant.
-    int beforePoint = 0;
-    bool afterPoint = false;
-    for (char c : text) {
-        if (c == '.') {
-            afterPoint = true;
-            continue;
-        }
-        if (result.digits.empty() && c == '0') {
-            if (afterPoint)
-                --exponent;
-            continue;
-        }
-        result.digits += c;
-        if (!afterPoint)
-            ++beforePoint;
+    *out++ = 'e';
+    *out++ = number.exponent < 0 ? '-' : '+';
+    const int magnitude = std::abs(number.exponent);
+    if (magnitude < 10)
+        *out++ = '0';
+    return std::to_chars(out, out + 8, magnitude).ptr;
+}
+
+// The plain form has no point when the number is whole: "0.00ddd", "ddd00", "dd.ddd".
+size_t PlainLength(const ShortestDecimal& number) {
+    if (number.exponent < 0)
+        return static_cast<size_t>(2 + (-number.exponent - 1) + number.count);
+    const int whole = number.exponent + 1;
+    return static_cast<size_t>(whole >= number.count ? whole : number.count + 1);
+}
+
+char* WritePlainForm(char* out, const ShortestDecimal& number) {
+    if (number.exponent < 0) {
+        out = Copy(out, "0.", 2);
+        out = Repeat(out, '0', -number.exponent - 1);
+        return Copy(out, number.digits, static_cast<size_t>(number.count));
     }
-    while (result.digits.size() > 1 && result.digits.back() == '0')
-        result.digits.pop_back();
-    if (result.digits.empty())
-        return {"0", 0};
-    result.exponent = exponent + (beforePoint > 0 ? beforePoint - 1 : -1);
+    const int whole = number.exponent + 1;
+    if (whole >= number.count) {
+        out = Copy(out, number.digits, static_cast<size_t>(number.count));
+        return Repeat(out, '0', whole - number.count);
+    }
+    out = Copy(out, number.digits, static_cast<size_t>(whole));
+    *out++ = '.';
+    return Copy(out, number.digits + whole, static_cast<size_t>(number.count - whole));
+}
+
+// The digits come from fmt's shortest-digits routine (Dragonbox), the one its "{}" format writes with,
+// without its text: this is the hot part of writing a large save record.
+template <class Number>
+ShortestDecimal Shortest(Number value) {
+    ShortestDecimal result;
+    result.negative = std::signbit(value);
+    const Number magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        result.digits[0] = '0';
+        result.count = 1;
+        return result;
+    }
+    const auto decimal = fmt::detail::dragonbox::to_decimal(magnitude);
+    auto significand = decimal.significand;
+    int exponent = decimal.exponent;
+    while (significand % 10 == 0) {
+        significand /= 10;
+        ++exponent;
+    }
+    result.count = static_cast<int>(
+        std::to_chars(result.digits, result.digits + sizeof result.digits, significand).ptr - result.digits);
+    result.exponent = exponent + result.count - 1;
     return result;
-}
-
-std::string ScientificForm(const Shortest& shortest) {
-    std::string text(1, shortest.digits.front());
-    if (shortest.digits.size() > 1) {
-        text += '.';
-        text.append(shortest.digits, 1);
-    }
-    text += shortest.exponent < 0 ? "e-" : "e+";
-    const int exponent = std::abs(shortest.exponent);
-    if (exponent < 10)
-        text += '0';
-    return text + std::to_string(exponent);
-}
-
-std::string PlainForm(const Shortest& shortest) {
-    const int digitCount = static_cast<int>(shortest.digits.size());
-    if (shortest.exponent < 0)
-        return "0." + std::string(static_cast<size_t>(-shortest.exponent - 1), '0') + shortest.digits;
-    const int whole = shortest.exponent + 1;
-    if (whole >= digitCount)
-        return shortest.digits + std::string(static_cast<size_t>(whole - digitCount), '0');
-    return shortest.digits.substr(0, static_cast<size_t>(whole)) + "." +
-           shortest.digits.substr(static_cast<size_t>(whole));
 }
 
 enum class Form { Scientific, Shorter };
 
+// Nothing here allocates: the text goes straight into the caller's room once its length is known.
 template <class Number>
 std::to_chars_result Write(char* first, char* last, Number value, Form form) {
-    std::string text;
+    char text[48];
+    char* out = text;
     if (std::signbit(value))
-        text += '-';
+        *out++ = '-';
     if (std::isnan(value)) {
-        text += "nan";
+        out = Copy(out, "nan", 3);
     } else if (std::isinf(value)) {
-        text += "inf";
+        out = Copy(out, "inf", 3);
     } else {
-        const Shortest shortest = SplitShortest(fmt::format("{}", std::fabs(value)));
-        std::string scientific = ScientificForm(shortest);
-        if (form == Form::Shorter) {
-            std::string plain = PlainForm(shortest);
+        const ShortestDecimal shortest = Shortest(value);
+        if (form == Form::Shorter && PlainLength(shortest) <= ScientificLength(shortest)) {
             // A whole number in plain form shows its exact digits, as std::to_chars does (240823472, not
             // the shortest digits padded with zeros, 240823470); both are as long.
-            if (plain.size() <= scientific.size() && plain.find('.') == std::string::npos)
-                plain = fmt::format("{:.0f}", static_cast<double>(std::fabs(value)));
-            text += plain.size() <= scientific.size() ? plain : scientific;
+            if (shortest.exponent + 1 >= shortest.count) {
+                out = fmt::format_to(out, "{:.0f}", static_cast<double>(std::fabs(value)));
+            } else {
+                out = WritePlainForm(out, shortest);
+            }
         } else {
-            text += scientific;
+            out = WriteScientificForm(out, shortest);
         }
     }
-    if (static_cast<std::ptrdiff_t>(text.size()) > last - first)
+    const size_t length = static_cast<size_t>(out - text);
+    if (static_cast<std::ptrdiff_t>(length) > last - first)
         return {last, std::errc::value_too_large};
-    return {std::copy(text.begin(), text.end(), first), std::errc()};
+    return {Copy(first, text, length), std::errc()};
 }
 
 }  // namespace
+
+ShortestDecimal FindShortestDecimal(float value) {
+    return Shortest(value);
+}
+
+ShortestDecimal FindShortestDecimal(double value) {
+    return Shortest(value);
+}
 
 std::from_chars_result ReadNumber(const char* first, const char* last, float& value) {
     return Read(first, last, value);

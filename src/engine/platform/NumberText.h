@@ -15,6 +15,17 @@ namespace engine {
 std::from_chars_result ReadNumber(const char* first, const char* last, float& value);
 std::from_chars_result ReadNumber(const char* first, const char* last, double& value);
 
+// The shortest decimal digits that read back to the same finite value: |value| = d1.d2...dn x 10^exponent,
+// with no trailing zeros in the digits (zero is the digit 0 with exponent 0).
+struct ShortestDecimal {
+    bool negative = false;  // the sign bit, so -0 is negative
+    char digits[17] = {};   // `count` of them, not terminated
+    int count = 0;
+    int exponent = 0;
+};
+ShortestDecimal FindShortestDecimal(float value);
+ShortestDecimal FindShortestDecimal(double value);
+
 // The shortest decimal digits that read back to the same value, in exponent form as
 // std::to_chars(first, last, value, std::chars_format::scientific) writes them: "-1.2345679e+08",
 // "1e+00", "5e-324", "inf", "-nan". std::errc::value_too_large when the text does not fit.

@@ -74,7 +74,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& centre, float 
     const b2Transform circlePose(ToBox2d(plane), b2Rot(0.0f));
     for (uint32_t slot : CollidersInBox({plane - reach, plane + reach})) {
         const PlacedCollider& placed = placed_[slot];
-        if (!SeenBy(*placed.collider, placed.sensor, mask, triggers))
+        if (!SeenBy(*placed.collider, records_[slot].sensor, mask, triggers))
             continue;
         for (const PlacedCollider::Shape& shape : placed.shapes) {
             if (b2TestOverlap(&PlacedCollider::ShapeOf(shape), 0, &circle, 0, placed.pose, circlePose)) {
@@ -103,7 +103,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     b2Vec2 normal(0.0f, 0.0f);
     grid_.ForEachAlongSegment(start, end, [&](uint32_t slot) {
         const PlacedCollider& placed = placed_[slot];
-        if (!SeenBy(*placed.collider, placed.sensor, mask, triggers))
+        if (!SeenBy(*placed.collider, records_[slot].sensor, mask, triggers))
             return input.maxFraction;
         for (const PlacedCollider::Shape& shape : placed.shapes) {
             b2RayCastOutput output;
@@ -163,7 +163,7 @@ Vector2 PhysicsWorld::PushOutOfSolids(Vector2 centre, float radius, LayerMask ma
         bool moved = false;
         for (uint32_t slot : CollidersInBox({position - reach, position + reach})) {
             const PlacedCollider& placed = placed_[slot];
-            if (placed.sensor || !mask.Contains(placed.collider->GetObject().GetLayer()) ||
+            if (records_[slot].sensor || !mask.Contains(placed.collider->GetObject().GetLayer()) ||
                 BelongsTo(*placed.collider, ignored))
                 continue;
             for (const PlacedCollider::Shape& shape : placed.shapes) {

@@ -33,7 +33,8 @@ Vector2 PlanarScaleOf(const Collider& collider) {
     return {std::abs(scale.x), std::abs(scale.z)};
 }
 
-uint64_t PairKey(uint32_t listenerId, uint32_t otherId) {
+// Reports go out by the two volumes' registration numbers, listener first.
+uint64_t ReportOrder(uint32_t listenerId, uint32_t otherId) {
     return (static_cast<uint64_t>(listenerId) << 32) | otherId;
 }
 
@@ -74,10 +75,11 @@ void PhysicsWorld::Register(Collider& collider) {
 void PhysicsWorld::Unregister(Collider& collider) {
     if (!collider.registered_)
         return;
-    if (TriggerVolume* volume = collider.AsTriggerVolume())
-        pairs_.RemoveVolume(*volume, pending_);
+    if (collider.AsTriggerVolume() != nullptr)
+        pairs_.RemoveSlot(collider.slot_, pending_);
     grid_.Remove(collider.slot_);
     placed_[collider.slot_] = {};
+    records_[collider.slot_] = {};
     freeSlots_.push_back(collider.slot_);
     collider.registered_ = false;
     Collider* last = colliders_.back();
@@ -107,18 +109,22 @@ void PhysicsWorld::Place(Collider& collider) {
     if (freeSlots_.empty()) {
         collider.slot_ = static_cast<uint32_t>(placed_.size());
         placed_.emplace_back();
+        records_.emplace_back();
     } else {
         collider.slot_ = freeSlots_.back();
         freeSlots_.pop_back();
     }
     collider.registered_ = true;
     PlacedCollider& placed = placed_[collider.slot_];
+    PairRecord& record = records_[collider.slot_];
     placed.collider = &collider;
     placed.id = collider.id_;
     placed.object = &collider.GetObject();
-    placed.layer = placed.object->GetLayer();
     placed.transform = &collider.GetTransform();
     placed.volume = collider.AsTriggerVolume();
+    record.object = placed.object;
+    record.layerBit = PairRecord::LayerBit(placed.object->GetLayer());
+    record.isVolume = placed.volume != nullptr;
     RefreshFilter(collider);
     placed.syncedRotation = placed.transform->GetRotation();
     const Pose pose = PoseOf(collider);
@@ -131,11 +137,12 @@ void PhysicsWorld::Place(Collider& collider) {
 void PhysicsWorld::RefreshFilter(const Collider& collider) {
     if (!collider.registered_)
         return;
-    PlacedCollider& placed = placed_[collider.slot_];
+    const PlacedCollider& placed = placed_[collider.slot_];
     if (placed.volume == nullptr)
         return;
-    placed.reactsTo = placed.volume->GetReactsTo();
-    placed.filtersTags = !placed.volume->GetTagFilter().empty();
+    PairRecord& record = records_[collider.slot_];
+    record.reactsTo = placed.volume->GetReactsTo();
+    record.filtersTags = !placed.volume->GetTagFilter().empty();
 }
 
 void PhysicsWorld::BuildShapes(Collider& collider, Vector2 planarScale) {
@@ -143,14 +150,12 @@ void PhysicsWorld::BuildShapes(Collider& collider, Vector2 planarScale) {
     placed.builtScale = planarScale;
     const Vector3& center = collider.GetCenter();
     const Vector2 offset{center.x * planarScale.x, center.z * planarScale.y};
-    placed.Build(collider.GetFootprint(planarScale), offset, !collider.IsSolid());
+    placed.Build(collider.GetFootprint(planarScale), offset, !collider.IsSolid(), records_[collider.slot_]);
     UpdateBounds(collider.slot_);
 }
 
 void PhysicsWorld::UpdateBounds(uint32_t slot) {
-    PlacedCollider& placed = placed_[slot];
-    placed.Refresh();
-    grid_.Move(slot, placed.bounds);
+    grid_.Move(slot, placed_[slot].Refresh(records_[slot]));
 }
 
 void PhysicsWorld::RebuildShape(Collider& collider) {
@@ -177,7 +182,7 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::SyncSlot(uint32_t slot) {
     PlacedCollider& placed = placed_[slot];
     const Transform& transform = *placed.transform;
-    placed.layer = placed.object->GetLayer();
+    records_[slot].layerBit = PairRecord::LayerBit(placed.object->GetLayer());
     const Vector3 scale = transform.GetLossyScale();
     const Vector2 planarScale{std::abs(scale.x), std::abs(scale.z)};
     const Vector2 position = ToPlane(transform.GetPosition());
@@ -210,18 +215,42 @@ void PhysicsWorld::CollectOverlaps() {
 }
 
 void PhysicsWorld::CheckPair(uint32_t slotA, uint32_t slotB) {
-    const PlacedCollider& a = placed_[slotA];
-    const PlacedCollider& b = placed_[slotB];
-    if (a.volume == nullptr || b.volume == nullptr || (!a.sensor && !b.sensor) || a.object == b.object)
+    const PairRecord& a = records_[slotA];
+    const PairRecord& b = records_[slotB];
+    if (!a.isVolume || !b.isVolume || (!a.sensor && !b.sensor) || a.object == b.object)
         return;
-    const bool aHears = a.ReactsTo(b);
-    const bool bHears = b.ReactsTo(a);
-    if ((!aHears && !bHears) || !a.Touches(b))
+    const bool aHears = Hears(slotA, slotB);
+    const bool bHears = Hears(slotB, slotA);
+    if ((!aHears && !bHears) || !Touch(slotA, slotB))
         return;
     if (aHears)
-        pairs_.AddOverlap(PairKey(a.id, b.id), *a.volume, *b.volume);
+        AddPair(slotA, slotB);
     if (bHears)
-        pairs_.AddOverlap(PairKey(b.id, a.id), *b.volume, *a.volume);
+        AddPair(slotB, slotA);
+}
+
+bool PhysicsWorld::Hears(uint32_t listenerSlot, uint32_t otherSlot) const {
+    const PairRecord& listener = records_[listenerSlot];
+    if (!listener.HearsLayerOf(records_[otherSlot]))
+        return false;
+    return !listener.filtersTags || placed_[listenerSlot].volume->ReactsTo(*placed_[otherSlot].volume);
+}
+
+bool PhysicsWorld::Touch(uint32_t slotA, uint32_t slotB) const {
+    const PairRecord& a = records_[slotA];
+    const PairRecord& b = records_[slotB];
+    if (a.isCircle && b.isCircle)
+        return CirclesOverlap(a.circleCentre, a.circleRadius, b.circleCentre, b.circleRadius);
+    return placed_[slotA].Touches(placed_[slotB]);
+}
+
+// A pair that goes on costs one look in the tracker's table; only a new one reads the colliders' records.
+void PhysicsWorld::AddPair(uint32_t listenerSlot, uint32_t otherSlot) {
+    pairs_.AddOverlap(TriggerPairTracker::KeyOf(listenerSlot, otherSlot), [&] {
+        const PlacedCollider& listener = placed_[listenerSlot];
+        const PlacedCollider& other = placed_[otherSlot];
+        return TriggerPairDetails{ReportOrder(listener.id, other.id), listener.volume, other.volume};
+    });
 }
 
 // Listeners may make new reports while these are delivered (by disabling a volume, say); those wait for

@@ -80,7 +80,8 @@ public:
 
 private:
     friend class Collider;
-    struct PlacedCollider;  // a registered collider's shapes and pose (PhysicsWorld.cpp)
+    struct PairRecord;      // what finding the pairs reads of a collider (PlacedCollider.h)
+    struct PlacedCollider;  // the rest: a registered collider's shapes and pose (PlacedCollider.h)
 
     void Register(Collider& collider);
     void Unregister(Collider& collider);
@@ -97,6 +98,9 @@ private:
     void SyncSlot(uint32_t slot);
     void CollectOverlaps();
     void CheckPair(uint32_t slotA, uint32_t slotB);
+    bool Touch(uint32_t slotA, uint32_t slotB) const;
+    bool Hears(uint32_t listenerSlot, uint32_t otherSlot) const;
+    void AddPair(uint32_t listenerSlot, uint32_t otherSlot);
     void DeliverPending();
     static void Deliver(const TriggerReport& report);
 
@@ -104,6 +108,7 @@ private:
     const std::vector<uint32_t>& CollidersInBox(const PlaneBox& box) const;
     Vector2 PushOutOfSolids(Vector2 centre, float radius, LayerMask mask, const SceneObject* ignored) const;
 
+    std::vector<PairRecord> records_;     // by slot
     std::vector<PlacedCollider> placed_;  // by slot; free slots hold no collider
     std::vector<uint32_t> freeSlots_;
     ShapeGrid grid_;

@@ -1,7 +1,6 @@
 #include "engine/physics/PlacedCollider.h"
 
 #include "engine/physics/Box2dConversions.h"
-#include "engine/physics/TriggerVolume.h"
 
 namespace engine::physics {
 
@@ -21,8 +20,9 @@ bool CirclesOverlap(b2Vec2 centreA, float radiusA, b2Vec2 centreB, float radiusB
     return b2Max(0.0f, between - radiusA - radiusB) < 10.0f * b2_epsilon;
 }
 
-void PhysicsWorld::PlacedCollider::Build(const Footprint& footprint, Vector2 offset, bool isSensor) {
-    sensor = isSensor;
+void PhysicsWorld::PlacedCollider::Build(const Footprint& footprint, Vector2 offset, bool isSensor,
+                                         PairRecord& record) {
+    record.sensor = isSensor;
     shapes.clear();
     for (const FootprintCircle& circle : footprint.circles) {
         b2CircleShape shape;
@@ -35,19 +35,26 @@ void PhysicsWorld::PlacedCollider::Build(const Footprint& footprint, Vector2 off
         shape.SetAsBox(box.halfExtents.x, box.halfExtents.y, ToBox2d(box.centre + offset), 0.0f);
         shapes.emplace_back(shape);
     }
-    isCircle = shapes.size() == 1 && std::holds_alternative<b2CircleShape>(shapes.front());
+    record.isCircle = shapes.size() == 1 && std::holds_alternative<b2CircleShape>(shapes.front());
+    if (record.isCircle) {
+        const b2CircleShape& circle = std::get<b2CircleShape>(shapes.front());
+        localCircleCentre = circle.m_p;
+        localCircleRadius = circle.m_radius;
+    }
 }
 
-void PhysicsWorld::PlacedCollider::Refresh() {
-    if (isCircle) {
-        const b2CircleShape& circle = std::get<b2CircleShape>(shapes.front());
-        circleCentre = b2Mul(pose, circle.m_p);
-        circleRadius = circle.m_radius;
+// A circle's box is worked out as Box2D's ComputeAABB works it out (the same sums in the same order).
+PlaneBox PhysicsWorld::PlacedCollider::Refresh(PairRecord& record) const {
+    const Vector2 margin{kBoundsMargin, kBoundsMargin};
+    if (record.isCircle) {
+        record.circleCentre = b2Mul(pose, localCircleCentre);
+        record.circleRadius = localCircleRadius;
+        const b2Vec2 reach(localCircleRadius, localCircleRadius);
+        return {FromBox2d(record.circleCentre - reach) - margin,
+                FromBox2d(record.circleCentre + reach) + margin};
     }
-    if (shapes.empty()) {
-        bounds = {FromBox2d(pose.p), FromBox2d(pose.p)};
-        return;
-    }
+    if (shapes.empty())
+        return {FromBox2d(pose.p), FromBox2d(pose.p)};
     b2AABB all;
     for (size_t i = 0; i < shapes.size(); ++i) {
         b2AABB one;
@@ -58,13 +65,10 @@ void PhysicsWorld::PlacedCollider::Refresh() {
             all.Combine(one);
         }
     }
-    const Vector2 margin{kBoundsMargin, kBoundsMargin};
-    bounds = {FromBox2d(all.lowerBound) - margin, FromBox2d(all.upperBound) + margin};
+    return {FromBox2d(all.lowerBound) - margin, FromBox2d(all.upperBound) + margin};
 }
 
 bool PhysicsWorld::PlacedCollider::Touches(const PlacedCollider& other) const {
-    if (isCircle && other.isCircle)
-        return CirclesOverlap(circleCentre, circleRadius, other.circleCentre, other.circleRadius);
     for (const Shape& mine : shapes) {
         for (const Shape& theirs : other.shapes) {
             if (b2TestOverlap(&ShapeOf(mine), 0, &ShapeOf(theirs), 0, pose, other.pose))
@@ -72,12 +76,6 @@ bool PhysicsWorld::PlacedCollider::Touches(const PlacedCollider& other) const {
         }
     }
     return false;
-}
-
-bool PhysicsWorld::PlacedCollider::ReactsTo(const PlacedCollider& other) const {
-    if (!reactsTo.Contains(other.layer))
-        return false;
-    return !filtersTags || volume->ReactsTo(*other.volume);
 }
 
 }  // namespace engine::physics

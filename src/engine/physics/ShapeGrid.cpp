@@ -82,12 +82,14 @@ void ShapeGrid::Grow() {
 }
 
 void ShapeGrid::Insert(uint32_t proxy, const PlaneBox& box) {
-    if (proxy >= proxies_.size())
+    if (proxy >= proxies_.size()) {
         proxies_.resize(proxy + 1);
+        boxes_.resize(proxy + 1);
+    }
     if (proxies_[proxy].present)
         Remove(proxy);
     Proxy& entry = proxies_[proxy];
-    entry.box = box;
+    boxes_[proxy] = box;
     entry.cells = RangeOf(box);
     entry.present = true;
     entry.oversized = entry.cells.Count() > kMaxCellsPerBox;
@@ -105,7 +107,7 @@ void ShapeGrid::Move(uint32_t proxy, const PlaneBox& box) {
     }
     Proxy& entry = proxies_[proxy];
     const CellRange cells = RangeOf(box);
-    entry.box = box;
+    boxes_[proxy] = box;
     if (cells == entry.cells)
         return;
     const bool oversized = cells.Count() > kMaxCellsPerBox;

@@ -64,7 +64,6 @@ private:
         bool operator==(const CellRange&) const = default;
     };
     struct Proxy {
-        PlaneBox box;
         CellRange cells;
         bool present = false;
         bool oversized = false;
@@ -93,6 +92,9 @@ private:
     float cellSize_;
     float inverseCellSize_;
     std::vector<Proxy> proxies_;
+    // The boxes by proxy, apart from the rest: the walk over candidate pairs reads them in no order, and
+    // packed they take up few cache lines.
+    std::vector<PlaneBox> boxes_;
     std::vector<Cell> cells_;         // never removed: an emptied cell is likely to fill again
     std::vector<int32_t> cellTable_;  // open addressing over cell coordinates: index into cells_, or -1
     std::vector<uint32_t> oversized_;
@@ -104,9 +106,9 @@ void ShapeGrid::ForEachOverlappingPair(Visit&& visit) const {
     for (const Cell& cell : cells_) {
         const std::vector<uint32_t>& list = cell.proxies;
         for (size_t i = 0; i + 1 < list.size(); ++i) {
-            const PlaneBox& a = proxies_[list[i]].box;
+            const PlaneBox& a = boxes_[list[i]];
             for (size_t j = i + 1; j < list.size(); ++j) {
-                const PlaneBox& b = proxies_[list[j]].box;
+                const PlaneBox& b = boxes_[list[j]];
                 if (!a.Overlaps(b))
                     continue;
                 // Two boxes share every cell their overlap touches; the pair belongs to the cell of the
@@ -120,12 +122,12 @@ void ShapeGrid::ForEachOverlappingPair(Visit&& visit) const {
     }
     for (size_t i = 0; i < oversized_.size(); ++i) {
         const uint32_t large = oversized_[i];
-        const PlaneBox& box = proxies_[large].box;
+        const PlaneBox& box = boxes_[large];
         for (uint32_t other = 0; other < proxies_.size(); ++other) {
             const Proxy& proxy = proxies_[other];
             if (!proxy.present || other == large || (proxy.oversized && other < large))
                 continue;
-            if (box.Overlaps(proxy.box))
+            if (box.Overlaps(boxes_[other]))
                 visit(large, other);
         }
     }
@@ -138,7 +140,7 @@ void ShapeGrid::VisitCell(const Cell& cell, const PlaneBox& box, uint32_t query,
         if (entry.seen == query)
             continue;
         entry.seen = query;
-        if (entry.box.Overlaps(box))
+        if (boxes_[proxy].Overlaps(box))
             visit(proxy);
     }
 }
@@ -161,7 +163,7 @@ void ShapeGrid::ForEachOverlapping(const PlaneBox& box, Visit&& visit) const {
         }
     }
     for (uint32_t large : oversized_) {
-        if (proxies_[large].box.Overlaps(box))
+        if (boxes_[large].Overlaps(box))
             visit(large);
     }
 }
@@ -174,7 +176,7 @@ void ShapeGrid::ForEachAlongSegment(Vector2 from, Vector2 to, Visit&& visit) con
     float wanted = 1.0f;
     for (uint32_t large : oversized_) {
         proxies_[large].seen = query;
-        if (proxies_[large].box.Overlaps(bounds))
+        if (boxes_[large].Overlaps(bounds))
             wanted = visit(large);
     }
     auto keepWanted = [&](uint32_t proxy) { wanted = visit(proxy); };

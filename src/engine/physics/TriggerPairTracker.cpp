@@ -6,7 +6,7 @@ namespace engine::physics {
 
 namespace {
 
-constexpr size_t kInitialSlots = 64;
+constexpr size_t kInitialEntries = 64;
 
 size_t Hash(uint64_t key) {
     key ^= key >> 33;
@@ -17,91 +17,98 @@ size_t Hash(uint64_t key) {
 
 }  // namespace
 
-TriggerPairTracker::TriggerPairTracker() : table_(kInitialSlots) {}
+TriggerPairTracker::TriggerPairTracker() : table_(kInitialEntries) {}
 
 void TriggerPairTracker::BeginStep() {
     ++step_;
 }
 
-size_t TriggerPairTracker::SlotOf(uint64_t key) const {
+size_t TriggerPairTracker::EntryOf(uint64_t key) const {
     const size_t mask = table_.size() - 1;
-    size_t slot = Hash(key) & mask;
-    while (table_[slot].listener != nullptr && table_[slot].key != key)
-        slot = (slot + 1) & mask;
-    return slot;
+    size_t entry = Hash(key) & mask;
+    while (table_[entry].details != kFree && table_[entry].key != key)
+        entry = (entry + 1) & mask;
+    return entry;
 }
 
-void TriggerPairTracker::AddOverlap(uint64_t key, TriggerVolume& listener, TriggerVolume& other) {
-    size_t slot = SlotOf(key);
-    if (table_[slot].listener != nullptr) {
-        table_[slot].step = step_;
-        return;
+void TriggerPairTracker::Insert(size_t entry, uint64_t key, const TriggerPairDetails& details) {
+    uint32_t index;
+    if (freeDetails_.empty()) {
+        index = static_cast<uint32_t>(details_.size());
+        details_.push_back(details);
+    } else {
+        index = freeDetails_.back();
+        freeDetails_.pop_back();
+        details_[index] = details;
     }
-    if ((count_ + 1) * 2 > table_.size()) {
-        Grow();
-        slot = SlotOf(key);
-    }
-    table_[slot] = {key, &listener, &other, step_};
+    table_[entry] = {key, step_, index};
     ++count_;
-    entering_.push_back(table_[slot]);
+    entering_.push_back({details.order, key, index});
 }
 
 void TriggerPairTracker::EndStep(std::vector<TriggerReport>& reports) {
-    for (const Pair& pair : table_) {
-        if (pair.listener != nullptr && pair.step != step_)
-            leaving_.push_back(pair);
+    for (const Entry& pair : table_) {
+        if (pair.details != kFree && pair.step != step_)
+            leaving_.push_back({details_[pair.details].order, pair.key, pair.details});
     }
-    for (const Pair& pair : leaving_)
-        EraseSlot(SlotOf(pair.key));
-    AppendInKeyOrder(leaving_, false, reports);
-    AppendInKeyOrder(entering_, true, reports);
+    EraseLeaving();
+    AppendInOrder(leaving_, false, reports);
+    AppendInOrder(entering_, true, reports);
 }
 
-void TriggerPairTracker::RemoveVolume(const TriggerVolume& volume, std::vector<TriggerReport>& reports) {
-    for (const Pair& pair : table_) {
-        if (pair.listener != nullptr && (pair.listener == &volume || pair.other == &volume))
-            leaving_.push_back(pair);
+void TriggerPairTracker::RemoveSlot(uint32_t slot, std::vector<TriggerReport>& reports) {
+    for (const Entry& pair : table_) {
+        const bool involved = ListenerSlotOf(pair.key) == slot || OtherSlotOf(pair.key) == slot;
+        if (pair.details != kFree && involved)
+            leaving_.push_back({details_[pair.details].order, pair.key, pair.details});
     }
-    for (const Pair& pair : leaving_)
-        EraseSlot(SlotOf(pair.key));
-    AppendInKeyOrder(leaving_, false, reports);
+    EraseLeaving();
+    AppendInOrder(leaving_, false, reports);
 }
 
-// Linear probing without tombstones: the pairs after the freed slot that belong at or before it move up.
-void TriggerPairTracker::EraseSlot(size_t slot) {
+// Erasing moves later entries back, so the leaving ones are found again by key.
+void TriggerPairTracker::EraseLeaving() {
+    for (const Change& leave : leaving_)
+        EraseEntry(EntryOf(leave.key));
+}
+
+// Linear probing without tombstones: the entries after the freed one that belong at or before it move up.
+void TriggerPairTracker::EraseEntry(size_t entry) {
     const size_t mask = table_.size() - 1;
-    table_[slot] = {};
+    table_[entry] = {};
     --count_;
-    for (size_t next = (slot + 1) & mask; table_[next].listener != nullptr; next = (next + 1) & mask) {
+    for (size_t next = (entry + 1) & mask; table_[next].details != kFree; next = (next + 1) & mask) {
         const size_t home = Hash(table_[next].key) & mask;
-        // Whether `home` lies cyclically in (slot, next]: then the pair stays where it is.
-        const bool stays = slot <= next ? (slot < home && home <= next) : (slot < home || home <= next);
+        // Whether `home` lies cyclically in (entry, next]: then the pair stays where it is.
+        const bool stays = entry <= next ? (entry < home && home <= next) : (entry < home || home <= next);
         if (stays)
             continue;
-        table_[slot] = table_[next];
+        table_[entry] = table_[next];
         table_[next] = {};
-        slot = next;
+        entry = next;
     }
 }
 
 void TriggerPairTracker::Grow() {
-    std::vector<Pair> old(table_.size() * 2);
+    std::vector<Entry> old(table_.size() * 2);
     old.swap(table_);
-    count_ = 0;
-    for (const Pair& pair : old) {
-        if (pair.listener == nullptr)
-            continue;
-        table_[SlotOf(pair.key)] = pair;
-        ++count_;
+    for (const Entry& pair : old) {
+        if (pair.details != kFree)
+            table_[EntryOf(pair.key)] = pair;
     }
 }
 
-void TriggerPairTracker::AppendInKeyOrder(std::vector<Pair>& pairs, bool entered,
-                                          std::vector<TriggerReport>& reports) {
-    std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });
-    for (const Pair& pair : pairs)
-        reports.push_back({pair.listener, pair.other, entered});
-    pairs.clear();
+void TriggerPairTracker::AppendInOrder(std::vector<Change>& changes, bool entered,
+                                       std::vector<TriggerReport>& reports) {
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& a, const Change& b) { return a.order < b.order; });
+    for (const Change& change : changes) {
+        const TriggerPairDetails& details = details_[change.details];
+        reports.push_back({details.listener, details.other, entered});
+        if (!entered)
+            freeDetails_.push_back(change.details);
+    }
+    changes.clear();
 }
 
 }  // namespace engine::physics

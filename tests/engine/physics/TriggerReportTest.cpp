@@ -63,6 +63,24 @@ TEST_F(TriggerReports, AStepsReportsAreBufferedSoListenersCannotChangeWhatTheSte
     EXPECT_EQ(TakeJournal(), (Journal{"Zone exit Second", "Second exit Zone"}));
 }
 
+// The world keeps a volume's pairs by where it stores the volume, and a place freed is given to the next
+// volume: the newcomer's pairs are its own, none inherited.
+TEST_F(TriggerReports, AVolumeInThePlaceOfOneThatLeftHasPairsOfItsOwn) {
+    Sphere("Zone", {0, 0, 0}, 1.0f);
+    SphereVolume& first = Sphere("First", {0.5f, 0, 0}, 0.5f, false);
+    Frame();
+    ASSERT_EQ(TakeJournal(), (Journal{"Zone enter First", "First enter Zone"}));
+
+    first.SetEnabled(false);
+    Sphere("Second", {0.5f, 0, 0}, 0.5f, false);
+    Frame();
+    EXPECT_EQ(TakeJournal(),
+              (Journal{"Zone exit First", "First exit Zone", "Zone enter Second", "Second enter Zone"}));
+    GetWorld().Destroy(first.GetObject());
+    Frame();
+    EXPECT_TRUE(TakeJournal().empty());
+}
+
 struct SwitchCase {
     const char* name;
     std::function<void(SceneObject& hero, SphereVolume& volume, bool on)> switchHero;

@@ -7,25 +7,15 @@
 #include <cstring>
 
 #include "save/FloatText.h"
+#include "save/PlainText.h"
 
 namespace crownfield {
 namespace {
 
-constexpr std::string_view kReplacementCharacter = "\\ufffd";
+using plain_text::HasSpecialByte;
+using plain_text::kPlain;
 
-// Whether an eight-byte word holds a byte that is not printable ASCII, a quote or a backslash. Each test
-// sets the high bit of some byte when the word has such a byte (and only then: the borrows of the
-// subtractions run upwards from a byte that matches), so the tests are joined without branches.
-bool HasSpecialByte(uint64_t word) {
-    constexpr uint64_t kOnes = 0x0101010101010101ull;
-    constexpr uint64_t kHighs = 0x8080808080808080ull;
-    const uint64_t quotes = word ^ (kOnes * '"');
-    const uint64_t backslashes = word ^ (kOnes * '\\');
-    const uint64_t below = (word - kOnes * 0x20) & ~word;  // a byte below 0x20
-    const uint64_t quote = (quotes - kOnes) & ~quotes;
-    const uint64_t backslash = (backslashes - kOnes) & ~backslashes;
-    return ((below | quote | backslash | word) & kHighs) != 0;  // `word`: a byte from 0x80 up
-}
+constexpr std::string_view kReplacementCharacter = "\\ufffd";
 
 // The first place at or after `at` where an eight-byte word of `text` holds a special byte (or where
 // fewer than eight bytes are left). Ids and keys are plain all through, so they are checked a word at a
@@ -39,44 +29,6 @@ size_t SkipPlainWords(std::string_view text, size_t at) {
         at += sizeof word;
     }
     return at;
-}
-
-// Printable ASCII other than the quote and the backslash: copied as it is.
-constexpr std::array<bool, 256> kPlain = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 0x20; c < 0x80; ++c)
-        plain[static_cast<size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
-// Copies `text` to `out` a word at a time, checking each word, when the whole text is plain; returns the
-// end of the copy, or null when a byte needs escaping (what was copied so far is then to be ignored).
-// The last bytes of a text of eight or more go as one word that overlaps the one before, so nothing is
-// read or written past either end and no byte-sized copy is made.
-char* CopyIfPlain(char* out, std::string_view text) {
-    const char* from = text.data();
-    const size_t size = text.size();
-    if (size < sizeof(uint64_t)) {
-        for (size_t i = 0; i < size; ++i) {
-            if (!kPlain[static_cast<unsigned char>(from[i])])
-                return nullptr;
-            out[i] = from[i];
-        }
-        return out + size;
-    }
-    const auto copyWord = [&](size_t at) {
-        uint64_t word;
-        std::memcpy(&word, from + at, sizeof word);
-        std::memcpy(out + at, &word, sizeof word);
-        return !HasSpecialByte(word);
-    };
-    for (size_t at = 0; at + sizeof(uint64_t) <= size; at += sizeof(uint64_t)) {
-        if (!copyWord(at))
-            return nullptr;
-    }
-    if (size % sizeof(uint64_t) != 0 && !copyWord(size - sizeof(uint64_t)))
-        return nullptr;
-    return out + size;
 }
 
 // The length of the well-formed UTF-8 sequence starting at `at`, or 0 when it is not one.
@@ -161,31 +113,8 @@ void JsonTextWriter::Put(std::string_view text) {
     used_ += text.size();
 }
 
-void JsonTextWriter::BeginObject() {
-    Put('{');
-    afterValue_ = false;
-}
-
-void JsonTextWriter::EndObject() {
-    Put('}');
-    afterValue_ = true;
-}
-
-// Keys are short and plain: those go in with one look for room and one pass over their bytes.
-void JsonTextWriter::Key(std::string_view name) {
-    if (name.size() <= kShortText) {
-        char* at = Room(name.size() + 4);
-        if (afterValue_)
-            *at++ = ',';
-        *at++ = '"';
-        if (char* end = CopyIfPlain(at, name)) {
-            end[0] = '"';
-            end[1] = ':';
-            Advance(end + 2);
-            afterValue_ = false;
-            return;
-        }
-    }
+// A key that is long or needs escapes.
+void JsonTextWriter::PutEscapedKey(std::string_view name) {
     if (afterValue_)
         Put(',');
     Put('"');
@@ -194,17 +123,7 @@ void JsonTextWriter::Key(std::string_view name) {
     afterValue_ = false;
 }
 
-void JsonTextWriter::String(std::string_view text) {
-    if (text.size() <= kShortText) {
-        char* at = Room(text.size() + 2);
-        *at++ = '"';
-        if (char* end = CopyIfPlain(at, text)) {
-            *end = '"';
-            Advance(end + 1);
-            afterValue_ = true;
-            return;
-        }
-    }
+void JsonTextWriter::PutEscapedString(std::string_view text) {
     Put('"');
     PutEscaped(text);
     Put('"');
@@ -215,11 +134,6 @@ void JsonTextWriter::Int(std::int64_t value) {
     constexpr size_t kLongestInt = 20;
     char* at = Room(kLongestInt);
     Advance(std::to_chars(at, at + kLongestInt, value).ptr);
-    afterValue_ = true;
-}
-
-void JsonTextWriter::Bool(bool value) {
-    Put(value ? std::string_view("true", 4) : std::string_view("false", 5));
     afterValue_ = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/PlainText.h"
 #include "save/SaveValue.h"
 
 namespace crownfield {
@@ -22,14 +23,24 @@ public:
     JsonTextWriter(const JsonTextWriter&) = delete;
     JsonTextWriter& operator=(const JsonTextWriter&) = delete;
 
-    void BeginObject();
-    void EndObject();
+    // Inline, with the short plain keys and strings: a record writes them for every entry.
+    void BeginObject() {
+        Put('{');
+        afterValue_ = false;
+    }
+    void EndObject() {
+        Put('}');
+        afterValue_ = true;
+    }
     // Starts the next member of the open object; its value follows.
     void Key(std::string_view name);
 
     void String(std::string_view text);
     void Int(std::int64_t value);
-    void Bool(bool value);
+    void Bool(bool value) {
+        Put(value ? std::string_view("true", 4) : std::string_view("false", 5));
+        afterValue_ = true;
+    }
     void Float(float value);
     void Double(double value);
     void Null();
@@ -58,6 +69,8 @@ private:
     template <class Number>
     bool WroteNonFinite(Number value);
     void PutEscaped(std::string_view text);
+    void PutEscapedKey(std::string_view name);
+    void PutEscapedString(std::string_view text);
 
     std::string& out_;
     char buffer_[kBufferSize];
@@ -66,5 +79,37 @@ private:
     // opening brace. Objects hold only members, so this one flag is all the nesting needs.
     bool afterValue_ = false;
 };
+
+// Keys are short and plain: those go in with one look for room and one pass over their bytes.
+inline void JsonTextWriter::Key(std::string_view name) {
+    if (name.size() <= kShortText) {
+        char* at = Room(name.size() + 4);
+        if (afterValue_)
+            *at++ = ',';
+        *at++ = '"';
+        if (char* end = plain_text::CopyIfPlain(at, name)) {
+            end[0] = '"';
+            end[1] = ':';
+            Advance(end + 2);
+            afterValue_ = false;
+            return;
+        }
+    }
+    PutEscapedKey(name);
+}
+
+inline void JsonTextWriter::String(std::string_view text) {
+    if (text.size() <= kShortText) {
+        char* at = Room(text.size() + 2);
+        *at++ = '"';
+        if (char* end = plain_text::CopyIfPlain(at, text)) {
+            *end = '"';
+            Advance(end + 1);
+            afterValue_ = true;
+            return;
+        }
+    }
+    PutEscapedString(text);
+}
 
 }  // namespace crownfield

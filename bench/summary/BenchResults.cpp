@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string_view>
 
 namespace crownfield::bench {
 namespace {
@@ -72,10 +73,30 @@ BenchResult FromRun(const nlohmann::json& run) {
     return result;
 }
 
+// The benchmark library writes a counter that is not a number (the spread of a counter that is always 0,
+// say) as NaN or Infinity, which JSON does not have: those values are read as null, so the counter is left
+// out and the rest of the file is still read.
+std::string WithoutNonFiniteValues(std::string text) {
+    for (const std::string_view word : {"-NaN", "NaN", "-Infinity", "Infinity"}) {
+        const std::string value = ": " + std::string(word);
+        for (size_t at = text.find(value); at != std::string::npos; at = text.find(value, at)) {
+            const size_t end = at + value.size();
+            if (end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]))) {
+                at = end;
+                continue;
+            }
+            text.replace(at, value.size(), ": null");
+        }
+    }
+    return text;
+}
+
 void ReadFile(const std::filesystem::path& file, std::vector<BenchResult>& results,
               std::vector<std::string>& problems) {
     std::ifstream stream(file);
-    nlohmann::json document = nlohmann::json::parse(stream, nullptr, false);
+    std::stringstream text;
+    text << stream.rdbuf();
+    nlohmann::json document = nlohmann::json::parse(WithoutNonFiniteValues(text.str()), nullptr, false);
     if (document.is_discarded() || !document.contains("benchmarks")) {
         problems.push_back(file.string() + ": not a benchmark result file");
         return;

@@ -10,13 +10,19 @@
 
 namespace engine::render {
 
+// Asked every frame (pointers, arrows over the world), so it walks the registry in place.
 Camera* Camera::Main(const World& world) {
-    std::vector<Camera*> cameras = ComponentRegistry<Camera>::InWorld(world);
-    std::erase_if(cameras, [](const Camera* camera) { return camera->targetTexture_ != 0; });
-    for (Camera* camera : cameras)
+    Camera* first = nullptr;
+    Camera* tagged = nullptr;
+    ComponentRegistry<Camera>::ForEachInWorld(world, [&](Camera* camera) {
+        if (tagged != nullptr || camera->targetTexture_ != 0)
+            return;
+        if (first == nullptr)
+            first = camera;
         if (camera->GetObject().CompareTag(kMainCameraTag))
-            return camera;
-    return cameras.empty() ? nullptr : cameras.front();
+            tagged = camera;
+    });
+    return tagged != nullptr ? tagged : first;
 }
 
 std::vector<Camera*> Camera::TextureCameras(const World& world) {

@@ -21,6 +21,17 @@ public:
         entries.push_back(&component);
     }
     static void Remove(T& component) { std::erase(Of(component.GetWorld()).entries_, &component); }
+    // visit(component) for each of `world`'s that is active and enabled, in enable order, without a list
+    // of them: for lookups made every frame. `visit` must not enable or disable one of them.
+    template <class Visit>
+    static void ForEachInWorld(const World& world, Visit&& visit) {
+        const ComponentRegistry* registry = world.GetServices().Find<ComponentRegistry>();
+        if (registry == nullptr)
+            return;
+        for (T* component : registry->entries_)
+            if (component->IsActiveAndEnabled())
+                visit(component);
+    }
     // Those of `world` that are active and enabled, in enable order.
     static std::vector<T*> InWorld(const World& world) {
         std::vector<T*> result;

@@ -1,5 +1,5 @@
-// The tutorial's frame with many tasks (only the current one is watched, so the cost stays flat) and the
-// developer panel's unlock of every tile over a growing map.
+// The tutorial's frame with many tasks (only the current one is watched, so the cost stays flat) and, in a
+// build with the developer tools, the developer panel's unlock of every tile over a growing map.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -51,7 +51,10 @@ void BM_TutorialFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TutorialFrame)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// `tiles` locked tiles opened by the panel's button at once (each tile's unlock event and its look).
+#if defined(CROWNFIELD_DEVELOPER_TOOLS)
+// `tiles` locked tiles opened by the panel's button at once (each tile's unlock event and its look). The
+// cheats manager removes itself in a build without the developer tools (make bench's), so this runs only
+// in a build with them (make build-bench CMAKE_FLAGS=-DCROWNFIELD_DEVELOPER_TOOLS=ON).
 void BM_UnlockAllTiles(benchmark::State& state) {
     auto settings = std::make_shared<crownfield::GameSettings>();
     settings->enableCheats = true;
@@ -74,5 +77,6 @@ void BM_UnlockAllTiles(benchmark::State& state) {
     crownfield::GameSettings::SetInstance(nullptr);
 }
 BENCHMARK(BM_UnlockAllTiles)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
+#endif
 
 }  // namespace
